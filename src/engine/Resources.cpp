@@ -1,0 +1,7 @@
+#include "engine/Resources.h"
+
+namespace eng {
+
+void Resources::Clear() {}
+
+}  // namespace eng
