@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 
 namespace {
@@ -21,6 +22,18 @@ struct Options {
 // Until the game's own boot scene exists, start-up shows an empty one.
 void BuildBootScene() { eng::GameObject::Create("Boot"); }
 
+const CLI::Validator kPositive(
+    [](std::string& value) -> std::string {
+        try {
+            std::size_t used = 0;
+            const double v = std::stod(value, &used);
+            if (used == value.size() && v > 0.0) return {};
+        } catch (const std::exception&) {
+        }
+        return "must be a number greater than 0, got '" + value + "'";
+    },
+    "> 0");
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,10 +41,9 @@ int main(int argc, char** argv) {
     CLI::App app{"Slime Feast: steer the slime, eat everything up to your size, beat the boss."};
     app.add_flag("--headless", opt.headless, "run without a window, GPU or audio device");
     app.add_option("--frames", opt.frames, "run this many frames, then exit")
-        ->check(CLI::PositiveNumber);
+        ->check(kPositive);
     app.add_option("--seed", opt.seed, "seed of the game's random source");
-    app.add_option("--fixed-dt", opt.fixedDt, "seconds per headless frame")
-        ->check(CLI::PositiveNumber);
+    app.add_option("--fixed-dt", opt.fixedDt, "seconds per headless frame")->check(kPositive);
     app.add_option("--log", opt.logFile, "also write the log to this file");
     try {
         app.parse(argc, argv);

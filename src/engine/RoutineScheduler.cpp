@@ -78,8 +78,7 @@ bool RoutineScheduler::IsRunning(RoutineId id) const {
                        [id](const auto& t) { return t->id == id && t->root; });
 }
 
-bool RoutineScheduler::Ready(const RoutinePromise& p) const {
-    const TimeState& t = Engine::Get().time();
+bool RoutineScheduler::Ready(const RoutinePromise& p, const TimeState& t) {
     if (t.frameCount <= p.waitFrame) return false;
     switch (p.wait) {
         case RoutineWait::NextFrame: return true;
@@ -95,9 +94,10 @@ void RoutineScheduler::Update() {
     ++passDepth_;
     // Routines started during this pass already ran to their first wait.
     const std::size_t n = tasks_.size();
+    const TimeState& time = Engine::Get().time();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineTask& task = *tasks_[i];
-        if (!task.root || !Ready(task.leaf.promise())) continue;
+        if (!task.root || !Ready(task.leaf.promise(), time)) continue;
         task.leaf.promise().wait = RoutineWait::None;
         Resume(task);
     }

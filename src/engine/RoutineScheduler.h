@@ -7,6 +7,8 @@
 
 namespace eng {
 
+struct TimeState;
+
 // One started routine: its outermost coroutine and the innermost one now waiting.
 class RoutineTask {
 public:
@@ -36,7 +38,7 @@ private:
     void Resume(RoutineTask& task);
     void End(RoutineTask& task);
     void Compact();
-    bool Ready(const RoutinePromise& p) const;
+    static bool Ready(const RoutinePromise& p, const TimeState& t);
 
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     std::vector<RoutineTask*> running_;
