@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
 #include "engine/Ref.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 
 #include <string>
@@ -232,7 +233,7 @@ TEST_F(LifecycleTest, DestroyFromOnDestroyRunsInTheSameFrame) {
 }
 
 TEST_F(LifecycleTest, PersistentObjectsSurviveSceneLoads) {
-    engine->RegisterScene("Other", [] { eng::GameObject::Create("fresh"); });
+    eng::SceneManager::Register("Other", [] { eng::GameObject::Create("fresh"); });
     auto* kept = eng::GameObject::Create("kept");
     auto* keptChild = eng::GameObject::Create("keptChild", kept->transform());
     auto* dropped = eng::GameObject::Create("dropped");
@@ -240,13 +241,13 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveSceneLoads) {
     eng::GameObject::DontDestroyOnLoad(keptChild);  // moves its root
     eng::Ref<eng::GameObject> keptRef(kept), droppedRef(dropped);
 
-    engine->LoadScene("Other");
+    eng::SceneManager::LoadScene("Other");
     EXPECT_TRUE(droppedRef);  // not before the end of the frame
     Take();
     engine->Frame(0.0);
     EXPECT_TRUE(keptRef);
     EXPECT_FALSE(droppedRef);
-    EXPECT_EQ(engine->activeScene().name(), "Other");
+    EXPECT_EQ(eng::SceneManager::GetActiveScene().name(), "Other");
     EXPECT_NE(eng::GameObject::Find("fresh"), nullptr);
     EXPECT_NE(eng::GameObject::Find("kept/keptChild"), nullptr);
     EXPECT_EQ(Take(), Calls({"d.Start", "d.Update", "d.LateUpdate", "d.OnDisable", "d.OnDestroy"}));
