@@ -31,14 +31,17 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    Engine& engine = Engine::Get();
+    if (!parent) return CreateRoot(std::move(name), Engine::Get().activeScene());
     auto* go = new GameObject(std::move(name));
-    if (parent) {
-        go->transform_->AttachTo(parent, parent->childCount());
-    } else {
-        go->scene_ = &engine.activeScene();
-        go->scene_->AddRoot(go);
-    }
+    go->transform_->AttachTo(parent, parent->childCount());
+    go->RefreshLiveState();
+    return go;
+}
+
+GameObject* GameObject::CreateRoot(std::string name, Scene& scene) {
+    auto* go = new GameObject(std::move(name));
+    go->scene_ = &scene;
+    scene.AddRoot(go);
     go->RefreshLiveState();
     return go;
 }

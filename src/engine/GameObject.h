@@ -40,6 +40,8 @@ class GameObject final : public Object {
 public:
     // A new active object under parent, or a root of the active scene when parent is null.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
+    // A new active root of the given scene; under the storage scene it is never live (templates).
+    static GameObject* CreateRoot(std::string name, Scene& scene);
     // Deep copy of original (children and components); a root of the active scene when parent is
     // null. The copy keeps the original's local pose and active flag.
     static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
