@@ -40,28 +40,20 @@ void BM_UpdateComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// Routines waiting on time: the common case (a timer, a delayed action).
-void BM_WaitingRoutines(benchmark::State& state) {
+// Routines made by one member of Waiter, one per object.
+template <eng::Routine (Waiter::*Make)()>
+void BM_Routines(benchmark::State& state) {
     auto engine = MakeEngine();
     for (int i = 0; i < state.range(0); ++i) {
         auto* w = eng::GameObject::Create("w")->AddComponent<Waiter>();
-        w->StartRoutine(w->WaitLong());
+        w->StartRoutine((w->*Make)());
     }
     for (auto _ : state) engine->Frame(1.0 / 120.0);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_WaitingRoutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
-
-// Routines resumed on every frame: the worst case.
-void BM_ResumedRoutines(benchmark::State& state) {
-    auto engine = MakeEngine();
-    for (int i = 0; i < state.range(0); ++i) {
-        auto* w = eng::GameObject::Create("w")->AddComponent<Waiter>();
-        w->StartRoutine(w->EveryFrame());
-    }
-    for (auto _ : state) engine->Frame(1.0 / 120.0);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_ResumedRoutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// Waiting on time: the common case (a timer, a delayed action).
+BENCHMARK(BM_Routines<&Waiter::WaitLong>)->Name("BM_WaitingRoutines")->Arg(10000)->Unit(benchmark::kMicrosecond);
+// Resumed on every frame: the worst case.
+BENCHMARK(BM_Routines<&Waiter::EveryFrame>)->Name("BM_ResumedRoutines")->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -216,7 +216,10 @@ const glm::mat4& Transform::localToWorldMatrix() const {
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
+glm::vec3 Transform::position() const {
+    // Roots skip the matrix: tweens and bodies read this every frame.
+    return parent_ ? glm::vec3(localToWorldMatrix()[3]) : localPosition_;
+}
 
 void Transform::set_position(const glm::vec3& p) {
     set_localPosition(parent_ ? parent_->InverseTransformPoint(p) : p);

@@ -6,7 +6,6 @@
 #include "engine/TweenCore.h"
 
 #include <cmath>
-#include <limits>
 
 namespace eng {
 namespace {
@@ -130,33 +129,34 @@ Self TweenHandle<Self>::SetAutoKill(bool autoKill) {
 }
 
 template <class Self>
-Self TweenHandle<Self>::OnStart(TweenCallback callback) {
-    if (core_ && !core_->killed()) core_->SetCallback(detail::TweenEvent::Start, std::move(callback));
+Self TweenHandle<Self>::SetCallback(detail::TweenEvent event, TweenCallback callback) {
+    if (core_ && !core_->killed()) core_->SetCallback(event, std::move(callback));
     return self();
+}
+
+template <class Self>
+Self TweenHandle<Self>::OnStart(TweenCallback callback) {
+    return SetCallback(detail::TweenEvent::Start, std::move(callback));
 }
 
 template <class Self>
 Self TweenHandle<Self>::OnUpdate(TweenCallback callback) {
-    if (core_ && !core_->killed()) core_->SetCallback(detail::TweenEvent::Update, std::move(callback));
-    return self();
+    return SetCallback(detail::TweenEvent::Update, std::move(callback));
 }
 
 template <class Self>
 Self TweenHandle<Self>::OnStepComplete(TweenCallback callback) {
-    if (core_ && !core_->killed()) core_->SetCallback(detail::TweenEvent::StepComplete, std::move(callback));
-    return self();
+    return SetCallback(detail::TweenEvent::StepComplete, std::move(callback));
 }
 
 template <class Self>
 Self TweenHandle<Self>::OnComplete(TweenCallback callback) {
-    if (core_ && !core_->killed()) core_->SetCallback(detail::TweenEvent::Complete, std::move(callback));
-    return self();
+    return SetCallback(detail::TweenEvent::Complete, std::move(callback));
 }
 
 template <class Self>
 Self TweenHandle<Self>::OnKill(TweenCallback callback) {
-    if (core_ && !core_->killed()) core_->SetCallback(detail::TweenEvent::Kill, std::move(callback));
-    return self();
+    return SetCallback(detail::TweenEvent::Kill, std::move(callback));
 }
 
 template <class Self>

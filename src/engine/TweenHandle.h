@@ -10,6 +10,7 @@ namespace eng {
 class Object;
 namespace detail {
 class TweenCore;
+enum class TweenEvent : unsigned char;
 }
 
 // Shared surface of Tween and Sequence handles. A handle points at the tween's state; once the
@@ -69,6 +70,7 @@ public:
 
 protected:
     Self self() const { return Self(core_); }
+    Self SetCallback(detail::TweenEvent event, TweenCallback callback);
     // The core when it can still be driven; warns about tweens owned by a sequence.
     detail::TweenCore* Controllable(const char* what) const;
     // The core while its timing may still change: not started and not in a sequence.

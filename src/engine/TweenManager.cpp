@@ -43,7 +43,6 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     }
     pending_.clear();
 
-    updating_ = true;
     const std::size_t n = active_.size();
     std::size_t out = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -59,7 +58,6 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
         ++out;
     }
     active_.resize(out);
-    updating_ = false;
 }
 
 void TweenManager::Clear() {

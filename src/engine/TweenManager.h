@@ -49,7 +49,6 @@ private:
 
     std::vector<std::shared_ptr<detail::TweenCore>> active_;
     std::vector<std::shared_ptr<detail::TweenCore>> pending_;
-    bool updating_ = false;
 };
 
 }  // namespace eng

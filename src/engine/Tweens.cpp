@@ -88,8 +88,7 @@ struct TransformAccess {
 
     glm::vec3 Get() const {
         switch (channel) {
-            case WorldPosition:
-                return transform->parent() ? transform->position() : transform->localPosition();
+            case WorldPosition: return transform->position();
             case LocalPosition: return transform->localPosition();
             case Scale: return transform->localScale();
         }
@@ -102,13 +101,7 @@ struct TransformAccess {
             v = current;
         }
         switch (channel) {
-            case WorldPosition:
-                if (transform->parent()) {
-                    transform->set_position(v);
-                } else {
-                    transform->set_localPosition(v);
-                }
-                break;
+            case WorldPosition: transform->set_position(v); break;
             case LocalPosition: transform->set_localPosition(v); break;
             case Scale: transform->set_localScale(v); break;
         }
