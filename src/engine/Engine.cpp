@@ -41,6 +41,8 @@ Engine::~Engine() {
     ClearScene(storage_);
     tweens_->Clear();
     routines_.reset();
+    systems_.clear();
+    while (!services_.empty()) services_.pop_back();  // newest first: later services may use older ones
     g_current = previous_;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
+#include "engine/System.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,6 @@ namespace eng {
 
 class Component;
 class GameObject;
-class System;
 class RoutineScheduler;
 class TweenManager;
 class Resources;
@@ -77,6 +77,12 @@ public:
 
     void AddSystem(System* system);
     void RemoveSystem(System* system);
+    // A system of type T owned by the engine, made on first use (physics, audio, rendering).
+    // Owned systems outlive every scene, so components may reach them in OnDestroy.
+    template <class T>
+    T& Service();
+    template <class T>
+    T* FindService() const;
 
     TimeState& time() { return time_; }
     Input& input() { return input_; }
@@ -127,6 +133,7 @@ private:
     std::vector<Component*> pendingStarts_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<System*> systems_;
+    std::vector<std::unique_ptr<System>> services_;
     double fixedAccumulator_ = 0.0;
     int screenWidth_;
     int screenHeight_;
@@ -134,5 +141,23 @@ private:
     bool shuttingDown_ = false;
     Engine* previous_ = nullptr;
 };
+
+template <class T>
+T* Engine::FindService() const {
+    for (const auto& s : services_) {
+        if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+T& Engine::Service() {
+    if (T* t = FindService<T>()) return *t;
+    auto owned = std::make_unique<T>();
+    T& ref = *owned;
+    services_.push_back(std::move(owned));
+    AddSystem(&ref);
+    return ref;
+}
 
 }  // namespace eng

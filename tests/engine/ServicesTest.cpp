@@ -132,3 +132,38 @@ TEST(LogTest, CapturesAndKeepsRecentLines) {
 }
 
 }  // namespace
+
+namespace {
+struct CountingService : eng::System {
+    int fixedSteps = 0;
+    int renders = 0;
+    static inline bool alive = false;
+    CountingService() { alive = true; }
+    ~CountingService() override { alive = false; }
+    void FixedStep(float) override { ++fixedSteps; }
+    void Render() override { ++renders; }
+};
+struct UsesServiceOnDestroy : eng::Component {
+    bool* out = nullptr;
+    void OnDestroy() override { *out = CountingService::alive && eng::Engine::Get().FindService<CountingService>(); }
+};
+}  // namespace
+
+TEST(EngineServiceTest, MadeOnceSteppedAndOutlivesScenes) {
+    bool seenInOnDestroy = false;
+    {
+        eng::Engine engine;
+        engine.RegisterScene("S", [] {});
+        engine.LoadSceneNow("S");
+        EXPECT_EQ(engine.FindService<CountingService>(), nullptr);
+        auto& s = engine.Service<CountingService>();
+        EXPECT_EQ(&engine.Service<CountingService>(), &s);
+        auto* go = eng::GameObject::Create("user");
+        go->AddComponent<UsesServiceOnDestroy>()->out = &seenInOnDestroy;
+        engine.Frame(0.05);
+        EXPECT_EQ(s.fixedSteps, 2);
+        EXPECT_EQ(s.renders, 1);
+    }
+    EXPECT_TRUE(seenInOnDestroy);
+    EXPECT_FALSE(CountingService::alive);
+}
