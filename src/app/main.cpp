@@ -1,13 +1,20 @@
 // Slime Feast: the game's entry point, windowed or headless.
+#include "app/DemoScene.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RenderSystem.h"
+#include "platform/Renderer.h"
+#include "platform/Window.h"
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -17,10 +24,10 @@ struct Options {
     std::uint64_t seed = 1;
     double fixedDt = 1.0 / 120.0;
     std::string logFile;
+    int width = 540;
+    int height = 1170;
+    std::string screenshot;
 };
-
-// Until the game's own boot scene exists, start-up shows an empty one.
-void BuildBootScene() { eng::GameObject::Create("Boot"); }
 
 const CLI::Validator kPositive(
     [](std::string& value) -> std::string {
@@ -34,6 +41,83 @@ const CLI::Validator kPositive(
     },
     "> 0");
 
+// "WxH" with both sides from 64 to 8192 pixels.
+const CLI::Validator kSize(
+    [](std::string& value) -> std::string {
+        int w = 0, h = 0;
+        char x = 0, rest = 0;
+        if (std::sscanf(value.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && (x == 'x' || x == 'X') && w >= 64 && h >= 64 &&
+            w <= 8192 && h <= 8192)
+            return {};
+        return "must be WIDTHxHEIGHT, each 64 to 8192 pixels, got '" + value + "'";
+    },
+    "WxH");
+
+void ParseSize(const std::string& text, Options& opt) {
+    char x = 0;
+    std::sscanf(text.c_str(), "%d%c%d", &opt.width, &x, &opt.height);
+}
+
+// Feeds window events to the engine; false once the player closed the window.
+bool Pump(plat::Window& window, eng::Engine& engine) {
+    plat::WindowEvent e;
+    while (window.PollEvent(e)) {
+        using T = plat::WindowEvent::Type;
+        switch (e.type) {
+        case T::PointerDown: engine.input().PointerDown(e.position); break;
+        case T::PointerMove: engine.input().PointerMove(e.position); break;
+        case T::PointerUp: engine.input().PointerUp(e.position); break;
+        case T::KeyDown: engine.input().KeyDown(e.key); break;
+        case T::KeyUp: engine.input().KeyUp(e.key); break;
+        case T::FocusGained: engine.NotifyFocus(true); break;
+        case T::FocusLost: engine.NotifyFocus(false); break;
+        case T::Resized: engine.SetScreenSize(e.width, e.height); break;
+        case T::Quit: return false;
+        }
+    }
+    return true;
+}
+
+int RunWindowed(const Options& opt, eng::Engine& engine) {
+    std::string error;
+    auto window = plat::CreateSdlWindow("Slime Feast", opt.width, opt.height, &error);
+    if (!window) {
+        std::fprintf(stderr, "%s\n(start with --headless to play without a window)\n", error.c_str());
+        return 1;
+    }
+    auto renderer = plat::CreateGlRenderer(&error);
+    if (!renderer) {
+        std::fprintf(stderr, "cannot start the renderer: %s\n", error.c_str());
+        return 1;
+    }
+    auto& render = engine.Service<eng::RenderSystem>();
+    render.UseRenderer(std::move(renderer));
+    engine.SetScreenSize(window->width(), window->height());
+
+    // A screenshot run steps fixed frames so the picture is the same every time.
+    const bool fixed = !opt.screenshot.empty();
+    const double frameBudget = 1.0 / 120.0;
+    double last = window->Seconds();
+    for (long long frame = 0; (opt.frames == 0 || frame < opt.frames) && !engine.quitRequested(); ++frame) {
+        if (!Pump(*window, engine)) break;
+        const double now = window->Seconds();
+        engine.Frame(fixed ? opt.fixedDt : now - last);
+        last = now;
+        window->Present();
+        const double spent = window->Seconds() - now;
+        if (!fixed && spent < frameBudget) std::this_thread::sleep_for(std::chrono::duration<double>(frameBudget - spent));
+    }
+    int status = 0;
+    if (!opt.screenshot.empty()) {
+        if (!render.Capture().WritePng(opt.screenshot, &error)) {
+            std::fprintf(stderr, "cannot write the screenshot '%s': %s\n", opt.screenshot.c_str(), error.c_str());
+            status = 1;
+        }
+    }
+    engine.NotifyQuit();
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +129,9 @@ int main(int argc, char** argv) {
     app.add_option("--seed", opt.seed, "seed of the game's random source");
     app.add_option("--fixed-dt", opt.fixedDt, "seconds per headless frame")->check(kPositive);
     app.add_option("--log", opt.logFile, "also write the log to this file");
+    std::string size;
+    app.add_option("--size", size, "window size in pixels, default 540x1170")->check(kSize);
+    app.add_option("--screenshot", opt.screenshot, "after the last frame (--frames, default 1) write it to this PNG");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -52,17 +139,22 @@ int main(int argc, char** argv) {
         return e.get_exit_code() == 0 ? code : 2;
     }
 
-    if (!opt.logFile.empty() && !eng::Log::OpenFile(opt.logFile)) return 1;
-    if (!opt.headless) {
-        std::fprintf(stderr, "The window is not built yet; start with --headless.\n");
+    if (!size.empty()) ParseSize(size, opt);
+    if (!opt.screenshot.empty() && opt.headless) {
+        std::fprintf(stderr, "--screenshot needs the window; leave out --headless\n");
         return 2;
     }
+    if (!opt.screenshot.empty() && opt.frames == 0) opt.frames = 1;
+    if (!opt.logFile.empty() && !eng::Log::OpenFile(opt.logFile)) return 1;
 
     eng::EngineSettings settings;
     settings.seed = opt.seed;
+    settings.screenWidth = opt.width;
+    settings.screenHeight = opt.height;
     eng::Engine engine(settings);
-    engine.RegisterScene("S0", BuildBootScene);
+    engine.RegisterScene("S0", BuildDemoScene);
     engine.LoadSceneNow("S0");
+    if (!opt.headless) return RunWindowed(opt, engine);
 
     for (long long frame = 0; (opt.frames == 0 || frame < opt.frames) && !engine.quitRequested(); ++frame) {
         engine.Frame(opt.fixedDt);

@@ -1,0 +1,108 @@
+#include "app/DemoScene.h"
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/MeshBuilder.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+#include "engine/TrailRenderer.h"
+#include "engine/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+
+namespace {
+
+using eng::Color;
+
+// Circles a point so the trail has something to follow.
+class Orbit : public eng::Component {
+public:
+    float radius = 2.0f;
+    float speed = 1.5f;
+    void Update() override {
+        const float a = eng::Time::time() * speed;
+        transform()->set_localPosition({std::cos(a) * radius, 1.2f, std::sin(a) * radius});
+    }
+};
+
+eng::GameObject* Prop(const char* name, std::shared_ptr<eng::Mesh> mesh, std::shared_ptr<eng::Material> mat, glm::vec3 at) {
+    auto* go = eng::GameObject::Create(name);
+    auto* r = go->AddComponent<eng::MeshRenderer>();
+    r->set_mesh(std::move(mesh));
+    r->set_sharedMaterial(std::move(mat));
+    go->transform()->set_position(at);
+    return go;
+}
+
+}  // namespace
+
+void BuildDemoScene() {
+    auto* camGo = eng::GameObject::Create("Main Camera");
+    camGo->set_tag("MainCamera");
+    auto* cam = camGo->AddComponent<eng::Camera>();
+    cam->skyMaterial = eng::Material::Make("Sky", eng::Material::Kind::Unlit, Color(0.98f, 0.86f, 0.72f, 1));
+    cam->skyMaterial->SetColor("_TopColor", Color(0.42f, 0.66f, 0.95f, 1));
+    camGo->transform()->set_position({0, 9, -11});
+    camGo->transform()->set_eulerAngles({40, 0, 0});
+
+    auto* sun = eng::GameObject::Create("Sun");
+    sun->AddComponent<eng::Light>();
+    sun->transform()->set_eulerAngles({50, -30, 0});
+
+    auto lit = [](Color c) { return eng::Material::Make("Lit", eng::Material::Kind::Lit, c); };
+    Prop("Ground", eng::MeshBuilder().Plane({14, 14}).Build("Ground"), lit(Color(0.55f, 0.8f, 0.45f, 1)), {0, 0, 0});
+    Prop("Box", eng::MeshBuilder().Box().Build("Box"), lit(Color(0.95f, 0.55f, 0.25f, 1)), {-2, 0.5f, 0});
+
+    auto slime = eng::MeshBuilder().set_flat(true).Sphere(0.6f, Color(0.35f, 0.85f, 0.55f, 1), glm::mat4(1), 12, 8).Build("Slime");
+    auto outline = eng::Material::Make("Outline", eng::Material::Kind::Outline, Color(1));
+    outline->SetFloat("_Outline", 0.06f);
+    outline->SetColor("_OutlineColor", Color(1, 0.95f, 0.3f, 1));
+    Prop("Slime", slime, outline, {1.5f, 0.6f, 0.5f});
+
+    eng::MeshBuilder table;
+    table.Box({2.0f, 0.15f, 1.2f}, Color(0.7f, 0.45f, 0.25f, 1), glm::translate(glm::mat4(1), glm::vec3(0, 0.8f, 0)));
+    for (float x : {-0.85f, 0.85f})
+        for (float z : {-0.5f, 0.5f})
+            table.Cylinder(0.07f, 0.8f, Color(0.5f, 0.3f, 0.15f, 1), glm::translate(glm::mat4(1), glm::vec3(x, 0.4f, z)), 8);
+    Prop("Table", table.Build("Table"), lit(Color(1)), {0, 0, 3});
+
+    auto glass = eng::Material::Make("Glass", eng::Material::Kind::Transparent, Color(0.6f, 0.8f, 1.0f, 0.45f));
+    Prop("Glass", eng::MeshBuilder().Cylinder(0.4f, 1.2f).Build("Glass"), glass, {-1.2f, 0.6f, -1.5f});
+
+    plat::Image star(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float d = std::hypot(x - 31.5f, y - 31.5f);
+            if (d < 28) star.Set(x, y, d < 22 ? plat::Rgba8{255, 205, 40, 255} : plat::Rgba8{200, 120, 20, 255});
+        }
+    auto* sprite = eng::GameObject::Create("Coin");
+    auto* sr = sprite->AddComponent<eng::SpriteRenderer>();
+    sr->sprite = eng::Sprite::Make(eng::Texture::Make(std::move(star)), 64);
+    sprite->transform()->set_position({2.8f, 2.2f, -1.0f});
+    sprite->transform()->set_eulerAngles({40, 0, 0});
+
+    auto* spark = eng::GameObject::Create("Sparks");
+    auto* ps = spark->AddComponent<eng::ParticleSystem>();
+    ps->loop = true;
+    ps->rateOverTime = 40;
+    ps->shape = eng::ParticleSystem::Shape::Cone;
+    ps->startColor = Color(1, 0.6f, 0.9f, 1);
+    ps->gravityModifier = 0.3f;
+    spark->transform()->set_position({-2, 1.1f, 0});
+
+    auto* comet = eng::GameObject::Create("Comet");
+    comet->AddComponent<Orbit>();
+    auto* trail = comet->AddComponent<eng::TrailRenderer>();
+    trail->set_sharedMaterial(eng::Material::Make("Trail", eng::Material::Kind::Sprite, Color(0.5f, 0.9f, 1.0f, 1)));
+    trail->startWidth = 0.35f;
+    auto* head = eng::GameObject::Create("Head");
+    head->transform()->SetParent(comet->transform(), false);
+    auto* hr = head->AddComponent<eng::MeshRenderer>();
+    hr->set_mesh(eng::MeshBuilder().Sphere(0.2f).Build("Head"));
+    hr->set_sharedMaterial(eng::Material::Make("Head", eng::Material::Kind::Unlit, Color(0.8f, 1, 1, 1)));
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// The scene shown until the game's own boot scene exists: lit props, a sprite, a particle
+// effect and a trail, so the window and screenshots show every drawing path at work.
+void BuildDemoScene();

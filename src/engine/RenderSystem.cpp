@@ -1,0 +1,221 @@
+#include "engine/RenderSystem.h"
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/Mesh.h"
+#include "engine/RenderQueue.h"
+#include "engine/Renderer.h"
+#include "engine/Texture.h"
+#include "engine/Transform.h"
+
+#include <algorithm>
+
+namespace eng {
+namespace {
+
+template <class T>
+void AddOnce(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+template <class T>
+void RemoveItem(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem() : backend_(plat::CreateNullRenderer()) {}
+
+RenderSystem::~RenderSystem() { DropAll(); }
+
+void RenderSystem::UseRenderer(std::unique_ptr<plat::Renderer> renderer) {
+    if (!renderer) return;
+    DropAll();
+    backend_ = std::move(renderer);
+    for (const auto& [name, value] : globals_) backend_->SetGlobalFloat(name, value);
+}
+
+void RenderSystem::DropAll() {
+    // Handles belong to the backend they came from.
+    for (auto& [k, c] : meshes_) backend_->DestroyMesh(c.handle);
+    for (auto& [k, c] : textures_) backend_->Destroy(c.handle);
+    for (auto& [k, c] : images_) backend_->Destroy(c.handle);
+    for (auto& [k, c] : targets_) backend_->DestroyTarget(c.handle);
+    meshes_.clear();
+    textures_.clear();
+    images_.clear();
+    targets_.clear();
+}
+
+void RenderSystem::Add(Renderer* r) { AddOnce(renderers_, r); }
+void RenderSystem::Remove(Renderer* r) { RemoveItem(renderers_, r); }
+void RenderSystem::Add(Camera* c) { AddOnce(cameras_, c); }
+void RenderSystem::Remove(Camera* c) { RemoveItem(cameras_, c); }
+void RenderSystem::Add(Light* l) { AddOnce(lights_, l); }
+void RenderSystem::Remove(Light* l) { RemoveItem(lights_, l); }
+void RenderSystem::AddOverlay(Overlay* o) { AddOnce(overlays_, o); }
+void RenderSystem::RemoveOverlay(Overlay* o) { RemoveItem(overlays_, o); }
+
+plat::MeshHandle RenderSystem::MeshFor(const Mesh& mesh) {
+    Cached& c = meshes_[&mesh];
+    // An entry whose token differs belongs to a dead mesh that had the same address.
+    if (c.handle && c.alive.lock() != mesh.gpuToken().alive) {
+        backend_->DestroyMesh(c.handle);
+        c = {};
+    }
+    if (!c.handle) {
+        c.handle = backend_->CreateMesh(mesh.data());
+        c.alive = mesh.gpuToken().alive;
+        c.revision = mesh.revision();
+    } else if (c.revision != mesh.revision()) {
+        backend_->UpdateMesh(c.handle, mesh.data());
+        c.revision = mesh.revision();
+    }
+    return c.handle;
+}
+
+plat::TextureHandle RenderSystem::TextureFor(const Texture& texture) {
+    Cached& c = textures_[&texture];
+    if (c.handle && c.alive.lock() != texture.gpuToken().alive) {
+        backend_->Destroy(c.handle);
+        c = {};
+    }
+    if (!c.handle) {
+        c.handle = backend_->CreateTexture(texture.image(), texture.smooth());
+        c.alive = texture.gpuToken().alive;
+        c.revision = texture.revision();
+    } else if (c.revision != texture.revision()) {
+        backend_->UpdateTexture(c.handle, texture.image());
+        c.revision = texture.revision();
+    }
+    return c.handle;
+}
+
+plat::TextureHandle RenderSystem::TextureFor(const RenderTexture& target) {
+    Cached& c = targets_[&target];
+    if (c.handle && c.alive.lock() != target.gpuToken().alive) {
+        backend_->DestroyTarget(c.handle);
+        c = {};
+    }
+    if (!c.handle) {
+        c.handle = backend_->CreateTarget(target.width(), target.height());
+        c.alive = target.gpuToken().alive;
+    }
+    return backend_->TargetTexture(c.handle);
+}
+
+plat::TextureHandle RenderSystem::TextureForImage(const void* key, const plat::Image& image, std::uint64_t revision) {
+    Cached& c = images_[key];
+    if (!c.handle) {
+        c.handle = backend_->CreateTexture(image, true);
+        c.revision = revision;
+    } else if (c.revision != revision) {
+        backend_->UpdateTexture(c.handle, image);
+        c.revision = revision;
+    }
+    return c.handle;
+}
+
+void RenderSystem::Forget(const void* key) {
+    auto it = images_.find(key);
+    if (it == images_.end()) return;
+    backend_->Destroy(it->second.handle);
+    images_.erase(it);
+}
+
+void RenderSystem::SetGlobalFloat(const std::string& name, float value) {
+    globals_[name] = value;
+    backend_->SetGlobalFloat(name, value);
+}
+
+plat::Image RenderSystem::Capture() {
+    if (backend_->isNull()) return plat::Image(Engine::Get().screenWidth(), Engine::Get().screenHeight());
+    return backend_->ReadPixels();
+}
+
+void RenderSystem::Sweep() {
+    auto sweep = [](auto& map, auto destroy) {
+        for (auto it = map.begin(); it != map.end();) {
+            if (it->second.alive.expired()) {
+                destroy(it->second.handle);
+                it = map.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    sweep(meshes_, [this](std::uint32_t h) { backend_->DestroyMesh(h); });
+    sweep(textures_, [this](std::uint32_t h) { backend_->Destroy(h); });
+    sweep(targets_, [this](std::uint32_t h) { backend_->DestroyTarget(h); });
+}
+
+void RenderSystem::Render() {
+    // Headless frames draw nothing; the game's own state never depends on drawing.
+    if (backend_->isNull()) return;
+    if (++framesSinceSweep_ >= 120) {
+        framesSinceSweep_ = 0;
+        Sweep();
+    }
+    Engine& engine = Engine::Get();
+    const int width = engine.screenWidth(), height = engine.screenHeight();
+    backend_->BeginFrame(width, height);
+
+    std::vector<Camera*> order(cameras_);
+    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
+        if (static_cast<bool>(a->targetTexture) != static_cast<bool>(b->targetTexture)) return static_cast<bool>(a->targetTexture);
+        return a->depth < b->depth;
+    });
+
+    plat::Light light;
+    if (!lights_.empty()) {
+        const Light* l = lights_.front();
+        light.direction = l->transform()->forward();
+        light.color = glm::vec3(l->color) * l->intensity;
+        light.ambient = glm::vec3(l->ambient);
+    }
+
+    if (passes_.size() < order.size()) passes_.resize(order.size());
+    RenderQueue queue(*this);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Camera* cam = order[i];
+        plat::CameraPass& pass = passes_[i];
+        pass.target = 0;
+        if (cam->targetTexture) {
+            TextureFor(*cam->targetTexture);
+            pass.target = targets_[cam->targetTexture.get()].handle;
+        }
+        pass.viewport = {0, 0, cam->pixelWidth(), cam->pixelHeight()};
+        pass.clear = cam->clear;
+        pass.clearColor = cam->backgroundColor;
+        pass.sky = static_cast<bool>(cam->skyMaterial);
+        if (pass.sky) {
+            pass.clearColor = cam->skyMaterial->color();
+            pass.skyTop = cam->skyMaterial->GetColor("_TopColor");
+        }
+        pass.light = light;
+        queue.Begin(*cam, pass);
+        for (Renderer* r : renderers_) {
+            if (cam->cullingMask & (1u << (r->gameObject()->layer() & 31))) r->Draw(queue, *cam);
+        }
+        queue.Finish();
+        backend_->DrawPass(pass);
+    }
+
+    std::vector<Overlay*> overlays(overlays_);
+    std::stable_sort(overlays.begin(), overlays.end(), [](const Overlay* a, const Overlay* b) { return a->sortingOrder() < b->sortingOrder(); });
+    for (Overlay* o : overlays) {
+        layer_.vertices.clear();
+        layer_.indices.clear();
+        layer_.batches.clear();
+        layer_.clip = {0, 0, 0, 0};
+        layer_.matrix = glm::mat4(1.0f);
+        o->BuildLayer(*this, layer_);
+        backend_->DrawLayer(layer_);
+    }
+    backend_->EndFrame();
+}
+
+}  // namespace eng
