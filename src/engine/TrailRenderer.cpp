@@ -16,15 +16,19 @@ void TrailRenderer::LateUpdate() {
     while (!points_.empty() && now - points_.front().born > time) points_.pop_front();
     if (!emitting) return;
     const glm::vec3 p = transform()->position();
-    if (points_.empty() || glm::distance(points_.back().position, p) >= minVertexDistance)
-        points_.push_back({p, now});
-    else
-        points_.back().position = p;  // the head follows the object between samples
+    if (points_.empty() || glm::distance(points_.back().position, p) >= minVertexDistance) points_.push_back({p, now});
 }
 
 void TrailRenderer::Draw(RenderQueue& queue, const Camera& /*camera*/) {
-    if (points_.size() < 2) return;
     const double now = Time::time();
+    // Between samples the ribbon still reaches the object itself.
+    const glm::vec3 head = transform()->position();
+    const bool withHead = !points_.empty() && glm::distance(points_.back().position, head) > 1e-4f;
+    if (withHead) points_.push_back({head, now});
+    if (points_.size() < 2) {
+        if (withHead) points_.pop_back();
+        return;
+    }
     plat::DynamicBatch& b = queue.Dynamic(DrawMaterial());
     const glm::vec3 eye = queue.cameraPosition();
     const auto base = static_cast<std::uint32_t>(b.vertices.size());
@@ -35,7 +39,7 @@ void TrailRenderer::Draw(RenderQueue& queue, const Camera& /*camera*/) {
         glm::vec3 side = glm::cross(along, eye - p);
         const float len = glm::length(side);
         side = len > 1e-6f ? side / len : glm::vec3(1, 0, 0);
-        // 0 at the oldest point, 1 at the head.
+        // 0 at the head, 1 where a point is about to age out.
         const float age = time > 0 ? static_cast<float>(std::clamp((now - points_[i].born) / time, 0.0, 1.0)) : 0.0f;
         const float width = glm::mix(startWidth, endWidth, age);
         const plat::Rgba8 c = ToRgba8(glm::mix(startColor, endColor, age));
@@ -52,6 +56,7 @@ void TrailRenderer::Draw(RenderQueue& queue, const Camera& /*camera*/) {
         const std::uint32_t a = base + i * 2;
         b.indices.insert(b.indices.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
     }
+    if (withHead) points_.pop_back();
 }
 
 }  // namespace eng

@@ -187,7 +187,13 @@ TEST_F(RenderTest, TrailKeepsPointsForItsLifetime) {
     ASSERT_FALSE(log.passes.at(0).dynamic.empty());
     EXPECT_EQ(log.passes[0].dynamic[0].vertices.size(), static_cast<std::size_t>(trail->positionCount()) * 2);
     Frames(40, 1.0 / 60);  // standing still: old points age out
-    EXPECT_LE(trail->positionCount(), 1);
+    EXPECT_EQ(trail->positionCount(), 1) << "a still object keeps only where it is";
+    // Slow movement still adds a point once it has gone minVertexDistance.
+    for (int i = 1; i <= 12; ++i) {
+        go->transform()->set_position({5.8f + i * 0.01f, 0, 0});
+        Frames(1, 1.0 / 60);
+    }
+    EXPECT_EQ(trail->positionCount(), 2);
 }
 
 TEST_F(RenderTest, ParticlesBurstAgeOutAndStop) {
