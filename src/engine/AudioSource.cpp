@@ -5,9 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace eng {
 
 AudioSource::AudioSource(const AudioSource& other)
@@ -36,12 +33,12 @@ void AudioSource::set_clip(std::shared_ptr<AudioClip> clip) {
 }
 
 void AudioSource::set_volume(float volume) {
-    volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+    volume_ = plat::AudioMixer::CleanVolume(volume);
     if (auto* m = Mixer()) m->SetVolume(voice_, HeardVolume());
 }
 
 void AudioSource::set_pitch(float pitch) {
-    pitch_ = std::isfinite(pitch) ? std::clamp(pitch, plat::AudioMixer::kMinPitch, plat::AudioMixer::kMaxPitch) : 1.0f;
+    pitch_ = plat::AudioMixer::CleanPitch(pitch);
     if (auto* m = Mixer()) m->SetPitch(voice_, pitch_);
 }
 

@@ -9,11 +9,6 @@ namespace {
 constexpr int kSlotBits = 16;
 constexpr VoiceId kSlotMask = (VoiceId{1} << kSlotBits) - 1;
 
-float CleanVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
-float CleanPitch(float p) {
-    return std::isfinite(p) ? std::clamp(p, AudioMixer::kMinPitch, AudioMixer::kMaxPitch) : 1.0f;
-}
-
 // Adds one voice's frames into out, starting at position and stepping by step clip frames per
 // output frame. Returns the new position; at or past the clip's end means the voice has ended.
 template <int Channels>
@@ -44,6 +39,10 @@ double AddFrames(const float* s, std::size_t n, bool loop, double position, doub
 }
 
 }  // namespace
+
+float AudioMixer::CleanVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+
+float AudioMixer::CleanPitch(float p) { return std::isfinite(p) ? std::clamp(p, kMinPitch, kMaxPitch) : 1.0f; }
 
 AudioMixer::AudioMixer(int sampleRate, int maxVoices)
     : sampleRate_(std::max(1, sampleRate)),

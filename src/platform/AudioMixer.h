@@ -50,6 +50,8 @@ public:
     // Seconds into the clip (wrapped when looping); 0 once the voice has ended.
     double Time(VoiceId id) const;
     // Volume is clamped to 0..1 and pitch to kMinPitch..kMaxPitch; non-numbers count as 0 and 1.
+    static float CleanVolume(float volume);
+    static float CleanPitch(float pitch);
     void SetVolume(VoiceId id, float volume);
     void SetPitch(VoiceId id, float pitch);
     void SetLoop(VoiceId id, bool loop);

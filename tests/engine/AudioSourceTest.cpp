@@ -132,6 +132,7 @@ TEST_F(AudioSourceTest, TheSoundStopsWithTheSource) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         eng::AudioSource* s = MakeSource();
+        const eng::Ref<eng::GameObject> go = s->gameObject();
         s->set_loop(true);
         s->Play();
         ASSERT_EQ(audio->mixer().playingCount(), 1);
@@ -139,7 +140,7 @@ TEST_F(AudioSourceTest, TheSoundStopsWithTheSource) {
         Frames(1, kFrame);
         EXPECT_EQ(audio->mixer().playingCount(), 0);
         EXPECT_EQ(Heard(), 0.0f);
-        eng::GameObject::Destroy(s->gameObject());
+        if (go) eng::GameObject::Destroy(go.get());
         Frames(1, kFrame);
     }
 }
