@@ -1,9 +1,11 @@
 // Slime Feast: the game's entry point, windowed or headless.
 #include "app/DemoScene.h"
+#include "engine/AudioSystem.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
+#include "platform/AudioDeviceSdl.h"
 #include "platform/Renderer.h"
 #include "platform/Window.h"
 
@@ -92,6 +94,8 @@ int RunWindowed(const Options& opt, eng::Engine& engine) {
     }
     auto& render = engine.Service<eng::RenderSystem>();
     render.UseRenderer(std::move(renderer));
+    // Without a sound card the game plays on, silent.
+    engine.Service<eng::AudioSystem>().UseDevice(std::make_unique<plat::AudioDeviceSdl>());
     engine.SetScreenSize(window->width(), window->height());
 
     // A screenshot run steps fixed frames so the picture is the same every time.
@@ -152,6 +156,7 @@ int main(int argc, char** argv) {
     settings.screenWidth = opt.width;
     settings.screenHeight = opt.height;
     eng::Engine engine(settings);
+    engine.Service<eng::AudioSystem>();  // the null device until the window hands over the card
     engine.RegisterScene("S0", BuildDemoScene);
     engine.LoadSceneNow("S0");
     if (!opt.headless) return RunWindowed(opt, engine);

@@ -48,7 +48,7 @@ public:
 
     // Bytes come from the registry first, then from <root>/<path> or <root>/<path><ext> for the
     // extensions below. Paths that could leave the root are refused. An empty file is not missing.
-    static constexpr const char* kExtensions[] = {".bytes", ".json", ".txt", ".wav", ".png"};
+    static constexpr const char* kExtensions[] = {".bytes", ".json", ".txt", ".wav", ".ogg", ".png"};
     void RegisterBytes(std::string path, Bytes bytes);
     void SetRoot(std::filesystem::path dir) { root_ = std::move(dir); }
     const std::filesystem::path& root() const { return root_; }
