@@ -92,7 +92,8 @@ void TextLayout::BreakLines(int pixelSize, float maxWidth) {
         if (cp == U'\t') cp = U' ';
         const GlyphAtlas::Glyph& g = cp < 0x20 || cp == 0x7F ? kBlank : atlas_.Get(cp, pixelSize);
         if (i > start) {
-            if (glyphs_[i - 1]->index && g.index) {
+            // Ideographs are set on a fixed grid; only other pairs carry kerning worth a font lookup.
+            if (glyphs_[i - 1]->index && g.index && !IsCjk(chars_[i - 1].cp) && !IsCjk(cp)) {
                 pen += atlas_.font().Kerning(glyphs_[i - 1]->index, g.index, static_cast<float>(pixelSize));
             }
             if (CanBreakBetween(chars_[i - 1].cp, cp)) lastBreak = i;
