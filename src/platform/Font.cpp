@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,9 @@ struct Font::Impl {
 };
 
 namespace {
+
+// Far above any CJK collection; stops a device such as /dev/zero from being read forever.
+constexpr std::size_t kMaxFontBytes = std::size_t{64} << 20;
 
 std::uint32_t Be32(const std::vector<unsigned char>& d, std::size_t at) {
     return (std::uint32_t{d[at]} << 24) | (std::uint32_t{d[at + 1]} << 16) | (std::uint32_t{d[at + 2]} << 8) | d[at + 3];
@@ -50,10 +54,16 @@ bool ReadFile(const std::string& path, std::vector<unsigned char>& out, std::str
     }
     unsigned char chunk[1 << 16];
     std::size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.insert(out.end(), chunk, chunk + n);
+    while (out.size() <= kMaxFontBytes && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+        out.insert(out.end(), chunk, chunk + n);
+    }
     const bool failed = std::ferror(f) != 0;
     if (failed) reason = errno ? std::strerror(errno) : "read error";
     std::fclose(f);
+    if (!failed && out.size() > kMaxFontBytes) {
+        reason = "too large for a font";
+        return false;
+    }
     return !failed;
 }
 

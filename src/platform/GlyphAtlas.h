@@ -11,7 +11,7 @@ namespace plat {
 // One picture holding every glyph drawn so far: white, coverage in alpha, 1 px apart. Glyphs are
 // rasterised on first use per (code point, whole pixel size). When it is full it grows downwards,
 // copying the old rows, so a position once handed out stays valid; revision() changes with every
-// pixel change so the renderer knows to upload again.
+// pixel change so the renderer knows to upload again. The font must outlive the atlas.
 class GlyphAtlas {
 public:
     struct Glyph {

@@ -92,7 +92,7 @@ void IconPainter::Fill(const Distance& shape, vec2 lo, vec2 hi, Rgba8 colour) {
     }
 }
 
-void IconPainter::FillUnit(vec2 centre, float size, const std::function<float(vec2)>& shape, Rgba8 colour) {
+void IconPainter::FillUnit(vec2 centre, float size, const Distance& shape, Rgba8 colour) {
     if (!(size > 0.0f)) return;
     Fill([&](vec2 p) { return shape((p - centre) / size) * size; }, centre - vec2(size * 0.6f),
          centre + vec2(size * 0.6f), colour);

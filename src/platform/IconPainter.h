@@ -59,7 +59,7 @@ public:
 
 private:
     // A shape given in a unit square (-0.5..0.5, y down) scaled to size around centre.
-    void FillUnit(glm::vec2 centre, float size, const std::function<float(glm::vec2)>& shape, Rgba8 colour);
+    void FillUnit(glm::vec2 centre, float size, const Distance& shape, Rgba8 colour);
 
     Image& target_;
 };

@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -46,8 +50,16 @@ TEST(FontTest, DefaultFontIsFoundAndCoversChinese) {
     EXPECT_NEAR(font.Advance(font.GlyphIndex(U'中'), 32.0f), 32.0f, 1.0f);
 }
 
+TEST(FontTest, WithoutFontconfigTheDebianPathIsUsed) {
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", "/nonexistent-slime-bin", 1);
+    const std::string found = plat::Font::FindDefaultPath();
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(found, plat::Font::kDebianPath);
+}
+
 TEST(FontTest, LoadFailureNamesThePathAndTheReason) {
-    const fs::path dir = fs::temp_directory_path() / "slime_font_test";
+    const fs::path dir = fs::temp_directory_path() / ("slime_font_test_" + std::to_string(getpid()));
     fs::create_directories(dir);
     const fs::path text = dir / "notes.ttf";
     std::ofstream(text) << "this is not a font, just a few words of text";
@@ -66,7 +78,8 @@ TEST(FontTest, LoadFailureNamesThePathAndTheReason) {
     };
     const Case cases[] = {
         {(dir / "missing.ttc").string(), 0, "No such file"},
-        {dir.string(), 0, ""},  // a directory
+        {dir.string(), 0, "Is a directory"},
+        {"/dev/zero", 0, "too large"},
         {text.string(), 0, "not a TrueType font"},
         {cut.string(), 0, "damaged"},
         {DefaultFont().path(), 7, "no face 7"},
