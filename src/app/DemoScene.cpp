@@ -5,7 +5,11 @@
 #include "engine/Light.h"
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
+#include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Quads2D.h"
+#include "engine/RenderSystem.h"
+#include "engine/TextSystem.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/TrailRenderer.h"
@@ -28,6 +32,38 @@ public:
         const float a = eng::Time::time() * speed;
         transform()->set_localPosition({std::cos(a) * radius, 1.2f, std::sin(a) * radius});
     }
+};
+
+// A title, a panel and a filling bar drawn as a 2D layer over the view.
+class DemoHud : public eng::Component, public eng::Overlay {
+public:
+    int sortingOrder() const override { return 0; }
+    void OnEnable() override { eng::Engine::Get().Service<eng::RenderSystem>().AddOverlay(this); }
+    void OnDisable() override { eng::Engine::Get().Service<eng::RenderSystem>().RemoveOverlay(this); }
+
+    void BuildLayer(eng::RenderSystem& render, plat::Layer2D& layer) override {
+        const float w = static_cast<float>(eng::Engine::Get().screenWidth()), h = static_cast<float>(eng::Engine::Get().screenHeight());
+        layer.matrix = glm::ortho(0.0f, w, 0.0f, h);
+        eng::Quads2D q(layer);
+        q.Quad({w * 0.08f, h * 0.86f, w * 0.92f, h * 0.96f}, {0, 0, 1, 1}, Color(0.1f, 0.12f, 0.2f, 0.55f));
+        const float fill = 0.5f + 0.5f * std::sin(eng::Time::time());
+        q.Quad({w * 0.1f, h * 0.05f, w * 0.9f, h * 0.075f}, {0, 0, 1, 1}, Color(0, 0, 0, 0.4f));
+        q.Filled({w * 0.1f, h * 0.05f, w * 0.9f, h * 0.075f}, {0, 0, 1, 1}, Color(1, 0.75f, 0.06f, 1), eng::Quads2D::Fill::Horizontal, fill);
+
+        auto& text = eng::Engine::Get().Service<eng::TextSystem>();
+        plat::TextStyle style;
+        style.size = w * 0.075f;
+        style.boxWidth = w * 0.84f;
+        style.boxHeight = h * 0.1f;
+        style.alignH = plat::HorizontalAlign::Center;
+        style.alignV = plat::VerticalAlign::Middle;
+        text.Layout("史莱姆<color=#ffbe0f>大胃王</color> Slime Feast", style, title_);
+        if (auto* atlas = text.atlas())
+            q.Glyphs(title_, {w * 0.08f, h * 0.96f}, text.AtlasTexture(render), {atlas->image().width(), atlas->image().height()});
+    }
+
+private:
+    plat::TextLayoutResult title_;
 };
 
 eng::GameObject* Prop(const char* name, std::shared_ptr<eng::Mesh> mesh, std::shared_ptr<eng::Material> mat, glm::vec3 at) {
@@ -105,4 +141,6 @@ void BuildDemoScene() {
     auto* hr = head->AddComponent<eng::MeshRenderer>();
     hr->set_mesh(eng::MeshBuilder().Sphere(0.2f).Build("Head"));
     hr->set_sharedMaterial(eng::Material::Make("Head", eng::Material::Kind::Unlit, Color(0.8f, 1, 1, 1)));
+
+    eng::GameObject::Create("Hud")->AddComponent<DemoHud>();
 }

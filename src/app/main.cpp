@@ -5,6 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
+#include "engine/TextSystem.h"
+#include "platform/Font.h"
 #include "platform/AudioDeviceSdl.h"
 #include "platform/Renderer.h"
 #include "platform/Window.h"
@@ -29,6 +31,7 @@ struct Options {
     int width = 540;
     int height = 1170;
     std::string screenshot;
+    std::string font;
 };
 
 const CLI::Validator kPositive(
@@ -135,6 +138,7 @@ int main(int argc, char** argv) {
     app.add_option("--log", opt.logFile, "also write the log to this file");
     std::string size;
     app.add_option("--size", size, "window size in pixels, default 540x1170")->check(kSize);
+    app.add_option("--font", opt.font, "font file for the game's texts (default: WenQuanYi Micro Hei)");
     app.add_option("--screenshot", opt.screenshot, "after the last frame (--frames, default 1) write it to this PNG");
     try {
         app.parse(argc, argv);
@@ -157,6 +161,11 @@ int main(int argc, char** argv) {
     settings.screenHeight = opt.height;
     eng::Engine engine(settings);
     engine.Service<eng::AudioSystem>();  // the null device until the window hands over the card
+    std::string fontError;
+    if (!engine.Service<eng::TextSystem>().LoadFont(opt.font.empty() ? plat::Font::FindDefaultPath() : opt.font, &fontError)) {
+        std::fprintf(stderr, "%s\n", fontError.c_str());
+        return 2;
+    }
     engine.RegisterScene("S0", BuildDemoScene);
     engine.LoadSceneNow("S0");
     if (!opt.headless) return RunWindowed(opt, engine);

@@ -49,6 +49,18 @@ void Quads2D::Quad(const glm::vec4& rect, const glm::vec4& uv, const Color& colo
     batch.indexCount += 6;
 }
 
+void Quads2D::Glyphs(const plat::TextLayoutResult& text, glm::vec2 topLeft, plat::TextureHandle atlas, glm::vec2 atlasSize,
+                     float alpha) {
+    const glm::vec2 inv = 1.0f / glm::max(atlasSize, glm::vec2(1.0f));
+    for (const plat::GlyphQuad& g : text.quads) {
+        Color c = FromRgba8(g.colour);
+        c.a *= alpha;
+        // The quad's min corner is its bottom-left, which is the glyph's bottom row (v1).
+        Quad({topLeft.x + g.x0, topLeft.y - g.y1, topLeft.x + g.x1, topLeft.y - g.y0}, {g.u0 * inv.x, g.v1 * inv.y, g.u1 * inv.x, g.v0 * inv.y},
+             c, atlas);
+    }
+}
+
 void Quads2D::Sliced(const glm::vec4& rect, const glm::vec4& uv, const glm::vec4& border, const glm::vec4& uvBorder, const Color& color,
                      plat::TextureHandle texture, bool shine) {
     // Borders shrink evenly when the rectangle is smaller than they are.

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Color.h"
 #include "platform/RenderTypes.h"
+#include "platform/TextLayout.h"
 
 #include <glm/glm.hpp>
 
@@ -24,6 +25,11 @@ public:
     // (origin 1); radial fills clockwise from the top when clockwise is set.
     void Filled(const glm::vec4& rect, const glm::vec4& uv, const Color& color, Fill method, float amount, int origin = 0,
                 bool clockwise = true, plat::TextureHandle texture = 0, bool shine = false);
+
+    // Laid-out text (y down from its box's top-left corner) with the box's top-left at topLeft in
+    // this layer's y-up space; atlasSize is the glyph atlas's current size in pixels.
+    void Glyphs(const plat::TextLayoutResult& text, glm::vec2 topLeft, plat::TextureHandle atlas, glm::vec2 atlasSize,
+                float alpha = 1.0f);
 
 private:
     plat::Batch2D& BatchFor(plat::TextureHandle texture, bool shine);
