@@ -90,14 +90,19 @@ void BuildDemoScene() {
     sun->AddComponent<eng::Light>();
     sun->transform()->set_eulerAngles({50, -30, 0});
 
-    auto lit = [](Color c) { return eng::Material::Make("Lit", eng::Material::Kind::Lit, c); };
+    auto lit = [](Color c) {
+        auto m = eng::Material::Make("Lit", eng::Material::Kind::Lit, c);
+        m->set_flat(true);
+        return m;
+    };
     Prop("Ground", eng::MeshBuilder().Plane({14, 14}).Build("Ground"), lit(Color(0.55f, 0.8f, 0.45f, 1)), {0, 0, 0});
     Prop("Box", eng::MeshBuilder().Box().Build("Box"), lit(Color(0.95f, 0.55f, 0.25f, 1)), {-2, 0.5f, 0});
 
-    auto slime = eng::MeshBuilder().set_flat(true).Sphere(0.6f, Color(0.35f, 0.85f, 0.55f, 1), glm::mat4(1), 12, 8).Build("Slime");
+    auto slime = eng::MeshBuilder().Sphere(0.6f, Color(0.35f, 0.85f, 0.55f, 1), glm::mat4(1), 12, 8).Build("Slime");
     auto outline = eng::Material::Make("Outline", eng::Material::Kind::Outline, Color(1));
     outline->SetFloat("_Outline", 0.06f);
     outline->SetColor("_OutlineColor", Color(1, 0.95f, 0.3f, 1));
+    outline->set_flat(true);
     Prop("Slime", slime, outline, {1.5f, 0.6f, 0.5f});
 
     eng::MeshBuilder table;

@@ -76,6 +76,7 @@ plat::MaterialParams Material::Params() const {
     if (oc != colors_.end()) p.outlineColor = oc->second;
     p.mainTextureST = mainST_;
     p.shine = IsKeywordEnabled("SHINE_ON");
+    p.flat = flat_;
     return p;
 }
 

@@ -37,6 +37,10 @@ public:
     Kind kind() const { return kind_; }
     void set_kind(Kind kind) { kind_ = kind; }
 
+    // Faceted lighting for welded meshes (the low-poly look at a third of the vertices).
+    bool flat() const { return flat_; }
+    void set_flat(bool flat) { flat_ = flat; }
+
     const Color& color() const { return color_; }
     void set_color(const Color& c) { color_ = c; }
     // "_Color" is the main colour; other names are extra colours ("_OutlineColor", "_TopColor").
@@ -65,6 +69,7 @@ private:
     std::string name_;
     Kind kind_ = Kind::Lit;
     Color color_{1.0f};
+    bool flat_ = false;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, Color, std::less<>> colors_;
     std::shared_ptr<Texture> mainTexture_;

@@ -305,7 +305,7 @@ public:
 
 private:
     struct Locations {
-        GLint viewProj, inflate, st, color, lit, useTexture, texture, lightDir, lightColor, ambient;
+        GLint viewProj, inflate, st, color, lit, useTexture, texture, lightDir, lightColor, ambient, flat;
         GLint skyTop, skyBottom;
         GLint uiMatrix, uiTexture, uiShine, uiTime;
     };
@@ -315,7 +315,7 @@ private:
         loc_ = {u(meshProgram_, "uViewProj"), u(meshProgram_, "uInflate"), u(meshProgram_, "uST"),
                 u(meshProgram_, "uColor"), u(meshProgram_, "uLit"), u(meshProgram_, "uUseTexture"),
                 u(meshProgram_, "uTexture"), u(meshProgram_, "uLightDir"), u(meshProgram_, "uLightColor"),
-                u(meshProgram_, "uAmbient"), u(skyProgram_, "uTop"), u(skyProgram_, "uBottom"),
+                u(meshProgram_, "uAmbient"), u(meshProgram_, "uFlat"), u(skyProgram_, "uTop"), u(skyProgram_, "uBottom"),
                 u(uiProgram_, "uMatrix"), u(uiProgram_, "uTexture"), u(uiProgram_, "uShine"), u(uiProgram_, "uTime")};
     }
 
@@ -387,6 +387,7 @@ private:
         glUniform4fv(loc_.color, 1, glm::value_ptr(color));
         glUniform1i(loc_.lit, (outlineHull || m.kind == ShaderKind::Unlit || m.kind == ShaderKind::Sprite) ? 0 : 1);
         glUniform1f(loc_.inflate, outlineHull ? m.outlineWidth : 0.0f);
+        glUniform1i(loc_.flat, m.flat ? 1 : 0);
         glUniform4fv(loc_.st, 1, glm::value_ptr(m.mainTextureST));
         glUniform1i(loc_.useTexture, m.mainTexture ? 1 : 0);
         if (m.mainTexture) BindTexture(m.mainTexture);

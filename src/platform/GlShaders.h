@@ -40,12 +40,16 @@ uniform sampler2D uTexture;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform int uFlat;
 out vec4 fragColor;
 void main() {
     vec4 base = uColor * vColor;
     if (uUseTexture != 0) base *= texture(uTexture, vUv);
     if (uLit != 0) {
-        vec3 n = normalize(vNormal);
+        // Flat shading takes the face normal from the screen-space slope of the position, so a
+        // welded mesh looks faceted without a vertex per corner. The cross is negated because
+        // the view flips handedness; the face then points back at the viewer.
+        vec3 n = uFlat != 0 ? normalize(-cross(dFdx(vWorld), dFdy(vWorld))) : normalize(vNormal);
         float d = max(dot(n, -uLightDir), 0.0);
         base.rgb *= uAmbient + uLightColor * d;
     }

@@ -42,6 +42,7 @@ struct MaterialParams {
     TextureHandle mainTexture = 0;
     glm::vec4 mainTextureST{1.0f, 1.0f, 0.0f, 0.0f};  // scale xy, offset zw
     bool shine = false;
+    bool flat = false;  // faceted lighting from the triangles, whatever the vertex normals
     friend bool operator==(const MaterialParams&, const MaterialParams&) = default;
 };
 

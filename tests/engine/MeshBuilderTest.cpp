@@ -82,7 +82,9 @@ TEST(MaterialTest, PropertiesKeywordsAndTextureTransformReachTheRenderer) {
     m.SetTextureOffset("_MainTex", {0, 0.75f});
     m.SetTextureScale("_BumpMap", {9, 9});  // only the main texture has a transform
     m.EnableKeyword("SHINE_ON");
+    m.set_flat(true);
     plat::MaterialParams p = m.Params();
+    EXPECT_TRUE(p.flat);
     EXPECT_FLOAT_EQ(p.outlineWidth, 0.03f);
     EXPECT_EQ(p.outlineColor, glm::vec4(1, 1, 0, 1));
     EXPECT_EQ(p.mainTextureST, glm::vec4(1, -2.5f, 0, 0.75f));
