@@ -83,43 +83,46 @@ bool Pump(plat::Window& window, eng::Engine& engine) {
     return true;
 }
 
-int RunWindowed(const Options& opt, eng::Engine& engine) {
+// Opens the window and hands the GPU and the sound card to the engine; null when it cannot.
+std::unique_ptr<plat::Window> OpenWindow(const Options& opt, eng::Engine& engine) {
     std::string error;
     auto window = plat::CreateSdlWindow("Slime Feast", opt.width, opt.height, &error);
     if (!window) {
         std::fprintf(stderr, "%s\n(start with --headless to play without a window)\n", error.c_str());
-        return 1;
+        return nullptr;
     }
     auto renderer = plat::CreateGlRenderer(&error);
     if (!renderer) {
         std::fprintf(stderr, "cannot start the renderer: %s\n", error.c_str());
-        return 1;
+        return nullptr;
     }
-    auto& render = engine.Service<eng::RenderSystem>();
-    render.UseRenderer(std::move(renderer));
+    engine.Service<eng::RenderSystem>().UseRenderer(std::move(renderer));
     // Without a sound card the game plays on, silent.
     engine.Service<eng::AudioSystem>().UseDevice(std::make_unique<plat::AudioDeviceSdl>());
     engine.SetScreenSize(window->width(), window->height());
+    return window;
+}
 
-    // A screenshot run steps fixed frames so the picture is the same every time.
-    const bool fixed = !opt.screenshot.empty();
+// One loop for both faces. Headless and screenshot runs step fixed frames, so they repeat
+// exactly; a played window follows the wall clock at up to 120 frames a second.
+int Run(const Options& opt, eng::Engine& engine, plat::Window& window) {
+    const bool fixed = window.isNull() || !opt.screenshot.empty();
     const double frameBudget = 1.0 / 120.0;
-    double last = window->Seconds();
+    double last = window.Seconds();
     for (long long frame = 0; (opt.frames == 0 || frame < opt.frames) && !engine.quitRequested(); ++frame) {
-        if (!Pump(*window, engine)) break;
-        const double now = window->Seconds();
+        if (!Pump(window, engine)) break;
+        const double now = window.Seconds();
         engine.Frame(fixed ? opt.fixedDt : now - last);
         last = now;
-        window->Present();
-        const double spent = window->Seconds() - now;
+        window.Present();
+        const double spent = window.Seconds() - now;
         if (!fixed && spent < frameBudget) std::this_thread::sleep_for(std::chrono::duration<double>(frameBudget - spent));
     }
     int status = 0;
-    if (!opt.screenshot.empty()) {
-        if (!render.Capture().WritePng(opt.screenshot, &error)) {
-            std::fprintf(stderr, "cannot write the screenshot '%s': %s\n", opt.screenshot.c_str(), error.c_str());
-            status = 1;
-        }
+    std::string error;
+    if (!opt.screenshot.empty() && !engine.Service<eng::RenderSystem>().Capture().WritePng(opt.screenshot, &error)) {
+        std::fprintf(stderr, "cannot write the screenshot '%s': %s\n", opt.screenshot.c_str(), error.c_str());
+        status = 1;
     }
     engine.NotifyQuit();
     return status;
@@ -134,7 +137,7 @@ int main(int argc, char** argv) {
     app.add_option("--frames", opt.frames, "run this many frames, then exit")
         ->check(kPositive);
     app.add_option("--seed", opt.seed, "seed of the game's random source");
-    app.add_option("--fixed-dt", opt.fixedDt, "seconds per headless frame")->check(kPositive);
+    app.add_option("--fixed-dt", opt.fixedDt, "seconds per frame of headless and screenshot runs")->check(kPositive);
     app.add_option("--log", opt.logFile, "also write the log to this file");
     std::string size;
     app.add_option("--size", size, "window size in pixels, default 540x1170")->check(kSize);
@@ -168,11 +171,7 @@ int main(int argc, char** argv) {
     }
     engine.RegisterScene("S0", BuildDemoScene);
     engine.LoadSceneNow("S0");
-    if (!opt.headless) return RunWindowed(opt, engine);
-
-    for (long long frame = 0; (opt.frames == 0 || frame < opt.frames) && !engine.quitRequested(); ++frame) {
-        engine.Frame(opt.fixedDt);
-    }
-    engine.NotifyQuit();
-    return 0;
+    auto window = opt.headless ? plat::CreateNullWindow(opt.width, opt.height) : OpenWindow(opt, engine);
+    if (!window) return 1;
+    return Run(opt, engine, *window);
 }

@@ -36,14 +36,18 @@ public:
         style.alignV = plat::VerticalAlign::Middle;
         text.Layout("史莱姆大胃王", style, result);
         const auto& img = text.atlas()->image();
-        eng::Quads2D(layer).Glyphs(result, {kTextBox.x, kTextBox.w}, text.AtlasTexture(render), {img.width(), img.height()});
+        eng::Quads2D q(layer);
+        q.Glyphs(result, {kTextBox.x, kTextBox.w}, text.AtlasTexture(render), {img.width(), img.height()});
+        // What the preview camera drew, shown in the bottom-left corner like a skin preview.
+        if (preview) q.Quad({0, 0, 100, 100}, {0, 0, 1, 1}, glm::vec4(1), render.TextureFor(*preview));
     }
     plat::TextLayoutResult result;
+    std::shared_ptr<eng::RenderTexture> preview;
 };
 
 }  // namespace
 
-TEST_F(EngineTest, ScreenshotShowsLitBoxSpriteAndChineseText) {
+TEST_F(EngineTest, ScreenshotShowsLitBoxSpriteChineseTextAndARenderTexture) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     std::string error;
     auto window = plat::CreateSdlWindow("screenshot test", 540, 1170, &error);
@@ -70,7 +74,13 @@ TEST_F(EngineTest, ScreenshotShowsLitBoxSpriteAndChineseText) {
     sprite->sprite = eng::Sprite::Make(eng::Texture::Make(plat::Image(16, 16, {20, 220, 40, 255})), 16);
     sprite->transform()->set_position({0.9f, 0, 0});
 
+    auto* previewCam = eng::GameObject::Create("Preview")->AddComponent<eng::Camera>();
+    previewCam->transform()->set_position({-0.8f, 0, -3});
+    previewCam->backgroundColor = {0.1f, 0.2f, 0.9f, 1};
+    previewCam->targetTexture = std::make_shared<eng::RenderTexture>(64, 64);
+
     TitleOverlay title;
+    title.preview = previewCam->targetTexture;
     render.AddOverlay(&title);
     Frames(2);
     plat::Image shot = render.Capture();
@@ -108,6 +118,10 @@ TEST_F(EngineTest, ScreenshotShowsLitBoxSpriteAndChineseText) {
         }
     }
     EXPECT_GT(colours.size(), 20u) << "the picture is not uniform";
+    const plat::Rgba8 previewCorner = shot.At(5, shot.height() - 6), previewMiddle = shot.At(50, shot.height() - 51);
+    EXPECT_GT(previewCorner.b, 200) << "the render texture shows the preview camera's background";
+    EXPECT_LT(previewCorner.r, 40);
+    EXPECT_GT(previewMiddle.r, 60) << "and the box it looks at";
     EXPECT_GT(glyphPixels, 1500) << "six ideographs at 56 px leave many white pixels";
     EXPECT_EQ(outsideBright, 0) << "white appears only where the text is";
 }
