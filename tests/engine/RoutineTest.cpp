@@ -4,6 +4,8 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/Time.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,7 +28,7 @@ public:
     }
     eng::Routine EveryFrame(int n) {
         for (int i = 0; i < n; ++i) {
-            steps.push_back("f" + std::to_string(eng::Time::frameCount()));
+            steps.push_back(fmt::format("f{}", eng::Time::frameCount()));
             co_await eng::NextFrame();
         }
     }
