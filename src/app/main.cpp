@@ -109,18 +109,21 @@ int Run(const Options& opt, eng::Engine& engine, plat::Window& window) {
     const bool fixed = window.isNull() || !opt.screenshot.empty();
     const double frameBudget = 1.0 / 120.0;
     double last = window.Seconds();
+    plat::Image shot;
     for (long long frame = 0; (opt.frames == 0 || frame < opt.frames) && !engine.quitRequested(); ++frame) {
         if (!Pump(window, engine)) break;
         const double now = window.Seconds();
         engine.Frame(fixed ? opt.fixedDt : now - last);
         last = now;
+        // Read before presenting: after a swap the back buffer's content is undefined.
+        if (!opt.screenshot.empty() && frame + 1 == opt.frames) shot = engine.Service<eng::RenderSystem>().Capture();
         window.Present();
         const double spent = window.Seconds() - now;
         if (!fixed && spent < frameBudget) std::this_thread::sleep_for(std::chrono::duration<double>(frameBudget - spent));
     }
     int status = 0;
     std::string error;
-    if (!opt.screenshot.empty() && !engine.Service<eng::RenderSystem>().Capture().WritePng(opt.screenshot, &error)) {
+    if (!opt.screenshot.empty() && !shot.WritePng(opt.screenshot, &error)) {
         std::fprintf(stderr, "cannot write the screenshot '%s': %s\n", opt.screenshot.c_str(), error.c_str());
         status = 1;
     }
