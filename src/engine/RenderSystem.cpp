@@ -59,64 +59,49 @@ void RenderSystem::Remove(Light* l) { RemoveItem(lights_, l); }
 void RenderSystem::AddOverlay(Overlay* o) { AddOnce(overlays_, o); }
 void RenderSystem::RemoveOverlay(Overlay* o) { RemoveItem(overlays_, o); }
 
-plat::MeshHandle RenderSystem::MeshFor(const Mesh& mesh) {
-    Cached& c = meshes_[&mesh];
-    // An entry whose token differs belongs to a dead mesh that had the same address.
-    if (c.handle && c.alive.lock() != mesh.gpuToken().alive) {
-        backend_->DestroyMesh(c.handle);
+template <class Make, class Update, class Destroy>
+std::uint32_t RenderSystem::Resolve(std::unordered_map<const void*, Cached>& cache, const void* key, const GpuToken* token,
+                                    std::uint64_t revision, Make make, Update update, Destroy destroy) {
+    Cached& c = cache[key];
+    // An entry whose token differs belongs to a dead asset that had the same address.
+    if (c.handle && token && c.alive.lock() != token->alive) {
+        destroy(c.handle);
         c = {};
     }
     if (!c.handle) {
-        c.handle = backend_->CreateMesh(mesh.data());
-        c.alive = mesh.gpuToken().alive;
-        c.revision = mesh.revision();
-    } else if (c.revision != mesh.revision()) {
-        backend_->UpdateMesh(c.handle, mesh.data());
-        c.revision = mesh.revision();
+        c.handle = make();
+        if (token) c.alive = token->alive;
+        c.revision = revision;
+    } else if (c.revision != revision) {
+        update(c.handle);
+        c.revision = revision;
     }
     return c.handle;
+}
+
+plat::MeshHandle RenderSystem::MeshFor(const Mesh& mesh) {
+    return Resolve(
+        meshes_, &mesh, &mesh.gpuToken(), mesh.revision(), [&] { return backend_->CreateMesh(mesh.data()); },
+        [&](std::uint32_t h) { backend_->UpdateMesh(h, mesh.data()); }, [&](std::uint32_t h) { backend_->DestroyMesh(h); });
 }
 
 plat::TextureHandle RenderSystem::TextureFor(const Texture& texture) {
-    Cached& c = textures_[&texture];
-    if (c.handle && c.alive.lock() != texture.gpuToken().alive) {
-        backend_->Destroy(c.handle);
-        c = {};
-    }
-    if (!c.handle) {
-        c.handle = backend_->CreateTexture(texture.image(), texture.smooth());
-        c.alive = texture.gpuToken().alive;
-        c.revision = texture.revision();
-    } else if (c.revision != texture.revision()) {
-        backend_->UpdateTexture(c.handle, texture.image());
-        c.revision = texture.revision();
-    }
-    return c.handle;
+    return Resolve(
+        textures_, &texture, &texture.gpuToken(), texture.revision(), [&] { return backend_->CreateTexture(texture.image(), texture.smooth()); },
+        [&](std::uint32_t h) { backend_->UpdateTexture(h, texture.image()); }, [&](std::uint32_t h) { backend_->Destroy(h); });
 }
 
 plat::TextureHandle RenderSystem::TextureFor(const RenderTexture& target) {
-    Cached& c = targets_[&target];
-    if (c.handle && c.alive.lock() != target.gpuToken().alive) {
-        backend_->DestroyTarget(c.handle);
-        c = {};
-    }
-    if (!c.handle) {
-        c.handle = backend_->CreateTarget(target.width(), target.height());
-        c.alive = target.gpuToken().alive;
-    }
-    return backend_->TargetTexture(c.handle);
+    const std::uint32_t t = Resolve(
+        targets_, &target, &target.gpuToken(), 0, [&] { return backend_->CreateTarget(target.width(), target.height()); },
+        [](std::uint32_t) {}, [&](std::uint32_t h) { backend_->DestroyTarget(h); });
+    return backend_->TargetTexture(t);
 }
 
 plat::TextureHandle RenderSystem::TextureForImage(const void* key, const plat::Image& image, std::uint64_t revision) {
-    Cached& c = images_[key];
-    if (!c.handle) {
-        c.handle = backend_->CreateTexture(image, true);
-        c.revision = revision;
-    } else if (c.revision != revision) {
-        backend_->UpdateTexture(c.handle, image);
-        c.revision = revision;
-    }
-    return c.handle;
+    return Resolve(
+        images_, key, nullptr, revision, [&] { return backend_->CreateTexture(image, true); },
+        [&](std::uint32_t h) { backend_->UpdateTexture(h, image); }, [&](std::uint32_t h) { backend_->Destroy(h); });
 }
 
 void RenderSystem::Forget(const void* key) {
@@ -185,7 +170,7 @@ void RenderSystem::Render() {
         pass.target = 0;
         if (cam->targetTexture) {
             TextureFor(*cam->targetTexture);
-            pass.target = targets_[cam->targetTexture.get()].handle;
+            pass.target = targets_.at(cam->targetTexture.get()).handle;
         }
         pass.viewport = {0, 0, cam->pixelWidth(), cam->pixelHeight()};
         pass.clear = cam->clear;

@@ -13,6 +13,7 @@
 namespace eng {
 
 class Camera;
+struct GpuToken;
 class Light;
 class Mesh;
 class Renderer;
@@ -74,6 +75,11 @@ private:
         std::uint32_t handle = 0;
         std::uint64_t revision = 0;
     };
+    // The cached GPU object for an asset: made, refreshed when its revision moved, or remade when
+    // the key's address now belongs to another asset. Keys without a token live until forgotten.
+    template <class Make, class Update, class Destroy>
+    std::uint32_t Resolve(std::unordered_map<const void*, Cached>& cache, const void* key, const GpuToken* token,
+                          std::uint64_t revision, Make make, Update update, Destroy destroy);
     void Sweep();
     void DropAll();
 
