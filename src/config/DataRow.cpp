@@ -9,7 +9,8 @@ DataRow::DataRow(std::string_view line, int lineNumber) : lineNumber_(lineNumber
     std::size_t start = 0;
     while (true) {
         const std::size_t tab = line.find('\t', start);
-        cells_.emplace_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        cells_.emplace_back(
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string_view::npos) break;
         start = tab + 1;
     }
@@ -17,8 +18,8 @@ DataRow::DataRow(std::string_view line, int lineNumber) : lineNumber_(lineNumber
 
 std::string_view DataRow::Next(std::string_view column) {
     if (m_iPullIndex >= static_cast<int>(cells_.size())) {
-        throw ConfigError(fmt::format("column {} {} is missing: the row has only {} cells", m_iPullIndex + 1,
-                                      column, cells_.size()));
+        throw ConfigError(fmt::format("column {} {} is missing: the row ends after column {}",
+                                      m_iPullIndex + 1, column, cells_.size()));
     }
     return cells_[m_iPullIndex++];
 }
@@ -37,7 +38,8 @@ std::vector<std::string_view> DataRow::SplitList(std::string_view cell) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = cell.find(',', start);
-        pieces.push_back(cell.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        pieces.push_back(
+            cell.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }

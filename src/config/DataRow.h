@@ -35,7 +35,8 @@ public:
 private:
     std::string_view Next(std::string_view column);
     [[noreturn]] void Fail(std::string_view column, std::string_view cell, std::string_view expected) const;
-    [[noreturn]] void FailEnum(std::string_view column, std::string_view cell, std::string_view enumName) const;
+    [[noreturn]] void FailEnum(std::string_view column, std::string_view cell,
+                               std::string_view enumName) const;
     static std::vector<std::string_view> SplitList(std::string_view cell);
 
     std::vector<std::string> cells_;

@@ -43,9 +43,13 @@ constexpr Field::CppType StoredAs() {
 void Write(pb::Message& m, const pb::Reflection& r, const Field* f, int v) { r.SetInt32(&m, f, v); }
 void Write(pb::Message& m, const pb::Reflection& r, const Field* f, float v) { r.SetFloat(&m, f, v); }
 void Write(pb::Message& m, const pb::Reflection& r, const Field* f, bool v) { r.SetBool(&m, f, v); }
-void Write(pb::Message& m, const pb::Reflection& r, const Field* f, const std::string& v) { r.SetString(&m, f, v); }
+void Write(pb::Message& m, const pb::Reflection& r, const Field* f, const std::string& v) {
+    r.SetString(&m, f, v);
+}
 template <ConfigEnum E>
-void Write(pb::Message& m, const pb::Reflection& r, const Field* f, E v) { r.SetInt32(&m, f, static_cast<int>(v)); }
+void Write(pb::Message& m, const pb::Reflection& r, const Field* f, E v) {
+    r.SetInt32(&m, f, static_cast<int>(v));
+}
 void Write(pb::Message& m, const pb::Reflection& r, const Field* f, const std::vector<int>& v) {
     for (const int x : v) r.AddInt32(&m, f, x);
 }
@@ -65,7 +69,9 @@ void Read(const pb::Message& m, const pb::Reflection& r, const Field* f, std::st
     v = r.GetStringReference(m, f, &scratch);
 }
 template <ConfigEnum E>
-void Read(const pb::Message& m, const pb::Reflection& r, const Field* f, E& v) { v = static_cast<E>(r.GetInt32(m, f)); }
+void Read(const pb::Message& m, const pb::Reflection& r, const Field* f, E& v) {
+    v = static_cast<E>(r.GetInt32(m, f));
+}
 void Read(const pb::Message& m, const pb::Reflection& r, const Field* f, std::vector<int>& v) {
     const auto values = r.GetRepeatedFieldRef<std::int32_t>(m, f);
     v.assign(values.begin(), values.end());
@@ -84,7 +90,8 @@ template <class R>
 void CheckRecord(const pb::Descriptor& d, std::vector<std::string>& out) {
     constexpr int kColumns = static_cast<int>(std::tuple_size_v<decltype(RecordSchema<R>::kColumns)>);
     if (d.field_count() != kColumns) {
-        out.push_back(fmt::format("{}: the message has {} fields, the record {} columns", d.name(), d.field_count(), kColumns));
+        out.push_back(fmt::format("{}: the message has {} fields, the record {} columns", d.name(),
+                                  d.field_count(), kColumns));
         return;
     }
     ForEachColumn<R>([&](int i, const auto& column) {
@@ -92,8 +99,8 @@ void CheckRecord(const pb::Descriptor& d, std::vector<std::string>& out) {
         const Field& f = *d.field(i);
         if (f.number() != i + 1 || f.name() != column.name || f.cpp_type() != StoredAs<M>() ||
             f.is_repeated() != IsVector<M>::value) {
-            out.push_back(fmt::format("{} column {} {}: the message has field {} {} {}", d.name(), i + 1, column.name,
-                                      f.number(), f.type_name(), f.name()));
+            out.push_back(fmt::format("{} column {} {}: the message has field {} {} {}", d.name(), i + 1,
+                                      column.name, f.number(), f.type_name(), f.name()));
         }
     });
 }
@@ -109,8 +116,9 @@ bool SchemaAgrees() {
 std::vector<std::string> GameConfigurationsCodec::SchemaMismatches() {
     std::vector<std::string> out;
     const pb::Descriptor& root = *slimecfg::GameConfigurations::descriptor();
-    if (root.field_count() != static_cast<int>(std::tuple_size_v<decltype(kTables)>)) {
-        out.push_back(fmt::format("GameConfigurations has {} fields, there are 16 tables", root.field_count()));
+    if (root.field_count() != static_cast<int>(kTableCount)) {
+        out.push_back(fmt::format("GameConfigurations has {} fields, there are {} tables", root.field_count(),
+                                  kTableCount));
         return out;
     }
     ForEachTable([&](int i, const auto& table) {
@@ -119,7 +127,8 @@ std::vector<std::string> GameConfigurationsCodec::SchemaMismatches() {
         const std::string expected = fmt::format("m_{}", RecordSchema<R>::kTable);
         if (f.number() != i + 1 || f.name() != expected || !f.is_repeated() || !f.message_type() ||
             f.message_type()->name() != RecordSchema<R>::kTable) {
-            out.push_back(fmt::format("GameConfigurations field {}: expected repeated {} {}", i + 1, RecordSchema<R>::kTable, expected));
+            out.push_back(fmt::format("GameConfigurations field {}: expected repeated {} {}", i + 1,
+                                      RecordSchema<R>::kTable, expected));
             return;
         }
         CheckRecord<R>(*f.message_type(), out);
@@ -128,7 +137,9 @@ std::vector<std::string> GameConfigurationsCodec::SchemaMismatches() {
 }
 
 std::vector<std::uint8_t> GameConfigurationsCodec::Encode(const GameConfigurations& data) {
-    if (!SchemaAgrees()) throw std::logic_error("GameConfigurations.proto and the configuration records disagree");
+    if (!SchemaAgrees()) {
+        throw std::logic_error("GameConfigurations.proto and the configuration records disagree");
+    }
     slimecfg::GameConfigurations root;
     const pb::Reflection& rootReflection = *root.GetReflection();
     ForEachTable([&](int i, const auto& table) {
@@ -138,7 +149,8 @@ std::vector<std::uint8_t> GameConfigurationsCodec::Encode(const GameConfiguratio
             pb::Message& row = *rootReflection.AddMessage(&root, list);
             const pb::Reflection& r = *row.GetReflection();
             const pb::Descriptor& d = *row.GetDescriptor();
-            ForEachColumn<R>([&](int c, const auto& column) { Write(row, r, d.field(c), record.*column.member); });
+            ForEachColumn<R>(
+                [&](int c, const auto& column) { Write(row, r, d.field(c), record.*column.member); });
         }
     });
     std::vector<std::uint8_t> bytes(root.ByteSizeLong());
@@ -146,7 +158,8 @@ std::vector<std::uint8_t> GameConfigurationsCodec::Encode(const GameConfiguratio
     return bytes;
 }
 
-std::optional<GameConfigurations> GameConfigurationsCodec::Decode(std::span<const std::uint8_t> bytes, std::string* error) {
+std::optional<GameConfigurations> GameConfigurationsCodec::Decode(std::span<const std::uint8_t> bytes,
+                                                                  std::string* error) {
     const auto fail = [&](std::string message) -> std::optional<GameConfigurations> {
         if (error) *error = std::move(message);
         return std::nullopt;
@@ -168,7 +181,8 @@ std::optional<GameConfigurations> GameConfigurationsCodec::Decode(std::span<cons
             const pb::Message& row = rootReflection.GetRepeatedMessage(root, list, static_cast<int>(n));
             const pb::Reflection& r = *row.GetReflection();
             const pb::Descriptor& d = *row.GetDescriptor();
-            ForEachColumn<R>([&](int c, const auto& column) { Read(row, r, d.field(c), rows[n].*column.member); });
+            ForEachColumn<R>(
+                [&](int c, const auto& column) { Read(row, r, d.field(c), rows[n].*column.member); });
         }
     });
     return data;

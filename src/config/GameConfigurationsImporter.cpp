@@ -15,12 +15,14 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 16> kNames = [] {
-    std::array<std::string_view, 16> names{};
-    std::apply([&](const auto&... t) {
-        std::size_t i = 0;
-        ((names[i++] = RecordSchema<typename std::decay_t<decltype(t)>::Record>::kTable), ...);
-    }, kTables);
+constexpr std::array<std::string_view, kTableCount> kNames = [] {
+    std::array<std::string_view, kTableCount> names{};
+    std::apply(
+        [&](const auto&... t) {
+            std::size_t i = 0;
+            ((names[i++] = RecordSchema<typename std::decay_t<decltype(t)>::Record>::kTable), ...);
+        },
+        kTables);
     return names;
 }();
 
@@ -40,8 +42,9 @@ void CheckHeader(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
     const std::string_view firstLine = NumberText::Trim(text.substr(0, text.find('\n')));
     if (firstLine != expected) {
-        throw ConfigError(fmt::format("{} line 1: the header must name the columns in order: \"{}\", not \"{}\"",
-                                      RecordSchema<R>::kTable, expected, firstLine));
+        throw ConfigError(
+            fmt::format("{} line 1: the header must name the columns in order: \"{}\", not \"{}\"",
+                        RecordSchema<R>::kTable, expected, firstLine));
     }
 }
 
@@ -55,14 +58,17 @@ std::vector<R> ImportRows(std::string_view text) {
     int index = 0;
     for (DataRow& row : table.rows()) {
         ++index;
-        const auto where = [&] { return fmt::format("{} row {} (line {})", RecordSchema<R>::kTable, index, row.lineNumber()); };
+        const auto where = [&] {
+            return fmt::format("{} row {} (line {})", RecordSchema<R>::kTable, index, row.lineNumber());
+        };
         try {
             records.push_back(GameConfigurationsHelper::Get<R>(row));
         } catch (const ConfigError& e) {
             throw ConfigError(fmt::format("{}, {}", where(), e.what()));
         }
         if (row.cells().size() > kColumns) {
-            throw ConfigError(fmt::format("{}: {} cells, but the table has {} columns", where(), row.cells().size(), kColumns));
+            throw ConfigError(fmt::format("{}: {} cells, but the table has {} columns", where(),
+                                          row.cells().size(), kColumns));
         }
     }
     return records;
@@ -80,7 +86,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 std::span<const std::string_view> GameConfigurationsImporter::TableNames() { return kNames; }
 
-void GameConfigurationsImporter::ImportTable(std::string_view table, std::string_view text, GameConfigurations& into) {
+void GameConfigurationsImporter::ImportTable(std::string_view table, std::string_view text,
+                                             GameConfigurations& into) {
     bool found = false;
     ForEachTable([&](int, const auto& t) {
         using R = typename std::decay_t<decltype(t)>::Record;

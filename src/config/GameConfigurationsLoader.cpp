@@ -5,7 +5,8 @@
 
 #include <fmt/core.h>
 
-std::optional<GameConfigurations> GameConfigurationsLoader::Load(std::span<const std::uint8_t> bytes, std::string* error) {
+std::optional<GameConfigurations> GameConfigurationsLoader::Load(std::span<const std::uint8_t> bytes,
+                                                                 std::string* error) {
     std::string reason;
     std::optional<GameConfigurations> data = GameConfigurationsCodec::Decode(bytes, &reason);
     if (data) {

@@ -23,8 +23,10 @@ public:
         out_.push_back(fmt::format("{}: {}", table, fmt::format(f, std::forward<A>(a)...)));
     }
     template <class... A>
-    void Cell(std::string_view table, std::size_t row, std::string_view column, fmt::format_string<A...> f, A&&... a) {
-        out_.push_back(fmt::format("{} row {}, column {}: {}", table, row + 1, column, fmt::format(f, std::forward<A>(a)...)));
+    void Cell(std::string_view table, std::size_t row, std::string_view column, fmt::format_string<A...> f,
+              A&&... a) {
+        out_.push_back(fmt::format("{} row {}, column {}: {}", table, row + 1, column,
+                                   fmt::format(f, std::forward<A>(a)...)));
     }
 
 private:
@@ -40,11 +42,14 @@ float BonusOf(const std::vector<AttributeType>& types, const std::vector<float>&
 }
 
 template <class R, class Key>
-void CheckUnique(Report& report, const std::vector<R>& rows, std::string_view table, std::string_view column, Key key) {
+void CheckUnique(Report& report, const std::vector<R>& rows, std::string_view table, std::string_view column,
+                 Key key) {
     std::map<int, std::size_t> seen;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto [it, fresh] = seen.emplace(key(rows[i]), i);
-        if (!fresh) report.Cell(table, i, column, "{} is used again (first in row {})", it->first, it->second + 1);
+        if (!fresh) {
+            report.Cell(table, i, column, "{} is used again (first in row {})", it->first, it->second + 1);
+        }
     }
 }
 
@@ -55,7 +60,9 @@ void CheckAttributeList(Report& report, const Data& row, std::size_t i, std::str
                     row.AttributeValueList.size(), row.AttributeTypeList.size());
     }
     for (const AttributeType type : row.AttributeTypeList) {
-        if (!IsEnumMember(type)) report.Cell(table, i, "AttributeTypeList", "{} is not an AttributeType", static_cast<int>(type));
+        if (!IsEnumMember(type)) {
+            report.Cell(table, i, "AttributeTypeList", "{} is not an AttributeType", static_cast<int>(type));
+        }
     }
 }
 
@@ -67,7 +74,9 @@ bool IsWholeNumber(std::string_view text) {
 void CheckPresent(Report& report, const GameConfigurations& data) {
     ForEachTable([&](int, const auto& table) {
         using R = typename std::decay_t<decltype(table)>::Record;
-        if ((data.*table.rows).empty()) report.Table(RecordSchema<R>::kTable, "the table is missing or empty");
+        if ((data.*table.rows).empty()) {
+            report.Table(RecordSchema<R>::kTable, "the table is missing or empty");
+        }
     });
 }
 
@@ -76,15 +85,21 @@ void CheckAttributeTypes(Report& report, const GameConfigurations& data) {
     const auto& rows = data.m_AttributeTypeData;
     CheckUnique(report, rows, kTable, "ID", [](const AttributeTypeData& r) { return r.ID; });
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!IsEnumMember(static_cast<AttributeType>(rows[i].ID))) report.Cell(kTable, i, "ID", "{} is not an AttributeType", rows[i].ID);
+        if (!IsEnumMember(static_cast<AttributeType>(rows[i].ID))) {
+            report.Cell(kTable, i, "ID", "{} is not an AttributeType", rows[i].ID);
+        }
         if (static_cast<int>(rows[i].Type) != rows[i].ID) {
-            report.Cell(kTable, i, "Type", "{} differs from the row's ID {}", static_cast<int>(rows[i].Type), rows[i].ID);
+            report.Cell(kTable, i, "Type", "{} differs from the row's ID {}", static_cast<int>(rows[i].Type),
+                        rows[i].ID);
         }
     }
     for (const auto& member : EnumMembers<AttributeType>()) {
-        const bool found = std::any_of(rows.begin(), rows.end(),
-                                       [&](const AttributeTypeData& r) { return r.ID == static_cast<int>(member.value); });
-        if (!found && !rows.empty()) report.Table(kTable, "no row for {} ({})", member.name, static_cast<int>(member.value));
+        const bool found = std::any_of(rows.begin(), rows.end(), [&](const AttributeTypeData& r) {
+            return r.ID == static_cast<int>(member.value);
+        });
+        if (!found && !rows.empty()) {
+            report.Table(kTable, "no row for {} ({})", member.name, static_cast<int>(member.value));
+        }
     }
 }
 
@@ -112,32 +127,42 @@ void CheckItems(Report& report, const GameConfigurations& data) {
         }
         for (std::size_t r = 0; r < item.MaxLv.size(); ++r) {
             if (item.MaxLv[r] < 1 || (r > 0 && item.MaxLv[r] <= item.MaxLv[r - 1])) {
-                report.Cell(kTable, i, "MaxLv", "the caps must be at least 1 and rise from rank to rank ({} at rank {})",
+                report.Cell(kTable, i, "MaxLv",
+                            "the caps must be at least 1 and rise from rank to rank ({} at rank {})",
                             item.MaxLv[r], r);
             }
         }
         const int levels = item.MaxLv.back();
         if (levels > static_cast<int>(data.m_ItemValueData.size())) {
-            report.Cell(kTable, i, "MaxLv", "item {} uses {} levels, ItemValueData has {} rows", item.ID, levels,
-                        data.m_ItemValueData.size());
+            report.Cell(kTable, i, "MaxLv", "item {} uses {} levels, ItemValueData has {} rows", item.ID,
+                        levels, data.m_ItemValueData.size());
             continue;
         }
         for (int lv = 0; lv < levels; ++lv) {
             const ItemValueData::Item v = *data.m_ItemValueData[lv].ForItem(item.ID);
             const std::string valueColumn = fmt::format("Value_{}", item.ID);
             if (!(v.Consume >= 0) || !std::isfinite(v.Consume)) {
-                report.Cell("ItemValueData", lv, fmt::format("Consume_{}", item.ID), "the price {} is not a price", v.Consume);
+                report.Cell("ItemValueData", lv, fmt::format("Consume_{}", item.ID),
+                            "the price {} is not a price", v.Consume);
             }
-            if (!std::isfinite(v.Value)) report.Cell("ItemValueData", lv, valueColumn, "the value is not finite");
+            if (!std::isfinite(v.Value)) {
+                report.Cell("ItemValueData", lv, valueColumn, "the value is not finite");
+            }
             // Starting levels of the main mode and the runner, and the runner's speed.
             if (item.ID == 101 && !(v.Value >= 1)) {
-                report.Cell("ItemValueData", lv, valueColumn, "the starting size level {} is below 1", v.Value);
+                report.Cell("ItemValueData", lv, valueColumn, "the starting size level {} is below 1",
+                            v.Value);
             }
-            if (item.ID == 201 && !(v.Value >= 1 && v.Value < GameConfigurationsValidator::kRunnerMaxLevel + 1)) {
-                report.Cell("ItemValueData", lv, valueColumn, "the runner's starting size level {} lies outside 1 to {}", v.Value,
+            if (item.ID == 201 &&
+                !(v.Value >= 1 && v.Value < GameConfigurationsValidator::kRunnerMaxLevel + 1)) {
+                report.Cell("ItemValueData", lv, valueColumn,
+                            "the runner's starting size level {} lies outside 1 to {}", v.Value,
                             GameConfigurationsValidator::kRunnerMaxLevel);
             }
-            if (item.ID == 202 && !(v.Value > 0)) report.Cell("ItemValueData", lv, valueColumn, "the runner's speed {} is not positive", v.Value);
+            if (item.ID == 202 && !(v.Value > 0)) {
+                report.Cell("ItemValueData", lv, valueColumn, "the runner's speed {} is not positive",
+                            v.Value);
+            }
         }
     }
     for (const int id : ItemValueData::kItemIds) {
@@ -145,16 +170,25 @@ void CheckItems(Report& report, const GameConfigurations& data) {
     }
 }
 
-void CheckCurves(Report& report, std::string_view table, std::size_t row, std::string_view set, float scale, int exp,
-                 int unitExp) {
-    if (!(scale > 0) || !std::isfinite(scale)) report.Cell(table, row, fmt::format("Scale{}", set), "the scale {} is not positive", scale);
-    if (exp < 1) report.Cell(table, row, fmt::format("Exp{}", set), "a size level needs at least 1 experience, not {}", exp);
-    if (unitExp < 0) report.Cell(table, row, fmt::format("UnitExp{}", set), "a unit cannot give {} experience", unitExp);
+void CheckCurves(Report& report, std::string_view table, std::size_t row, std::string_view set, float scale,
+                 int exp, int unitExp) {
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        report.Cell(table, row, fmt::format("Scale{}", set), "the scale {} is not positive", scale);
+    }
+    if (exp < 1) {
+        report.Cell(table, row, fmt::format("Exp{}", set), "a size level needs at least 1 experience, not {}",
+                    exp);
+    }
+    if (unitExp < 0) {
+        report.Cell(table, row, fmt::format("UnitExp{}", set), "a unit cannot give {} experience", unitExp);
+    }
 }
 
 void CheckMaps(Report& report, const GameConfigurations& data) {
     const auto& rows = data.m_MapData;
-    if (!rows.empty() && rows.size() < 2) report.Table("MapData", "at least 2 rows (size levels 1 and 2) are needed");
+    if (!rows.empty() && rows.size() < 2) {
+        report.Table("MapData", "at least 2 rows (size levels 1 and 2) are needed");
+    }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const MapData::Curves t = rows[i].Tutorial();
         CheckCurves(report, "MapData", i, "_Tutorial", t.Scale, t.Exp, t.UnitExp);
@@ -166,17 +200,24 @@ void CheckMaps(Report& report, const GameConfigurations& data) {
     const auto& run = data.m_RunMapData;
     if (!run.empty() && run.size() < static_cast<std::size_t>(GameConfigurationsValidator::kRunnerMaxLevel)) {
         report.Table("RunMapData", "{} rows, the runner's top size level {} needs {}", run.size(),
-                     GameConfigurationsValidator::kRunnerMaxLevel, GameConfigurationsValidator::kRunnerMaxLevel);
+                     GameConfigurationsValidator::kRunnerMaxLevel,
+                     GameConfigurationsValidator::kRunnerMaxLevel);
     }
-    for (std::size_t i = 0; i < run.size(); ++i) CheckCurves(report, "RunMapData", i, "", run[i].Scale, run[i].Exp, run[i].UnitExp);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        CheckCurves(report, "RunMapData", i, "", run[i].Scale, run[i].Exp, run[i].UnitExp);
+    }
 }
 
 // The largest InitLevel bonus of any skin and of any wing, which add up on the slime.
 float LargestInitLevelBonus(const GameConfigurations& data) {
     float skin = 0;
-    for (const SkinData& s : data.m_SkinData) skin = std::max(skin, BonusOf(s.AttributeTypeList, s.AttributeValueList, AttributeType::InitLevel));
+    for (const SkinData& s : data.m_SkinData) {
+        skin = std::max(skin, BonusOf(s.AttributeTypeList, s.AttributeValueList, AttributeType::InitLevel));
+    }
     float wing = 0;
-    for (const WingData& w : data.m_WingData) wing = std::max(wing, BonusOf(w.AttributeTypeList, w.AttributeValueList, AttributeType::InitLevel));
+    for (const WingData& w : data.m_WingData) {
+        wing = std::max(wing, BonusOf(w.AttributeTypeList, w.AttributeValueList, AttributeType::InitLevel));
+    }
     return skin + wing;
 }
 
@@ -184,7 +225,8 @@ void CheckLevels(Report& report, const GameConfigurations& data) {
     constexpr std::string_view kTable = "LevelData";
     const auto& rows = data.m_LevelData;
     if (!rows.empty() && rows.size() != GameConfigurationsValidator::kLevelCount) {
-        report.Table(kTable, "{} rows, the game has exactly {} level slots", rows.size(), GameConfigurationsValidator::kLevelCount);
+        report.Table(kTable, "{} rows, the game has exactly {} level slots", rows.size(),
+                     GameConfigurationsValidator::kLevelCount);
     }
     CheckUnique(report, rows, kTable, "ID", [](const LevelData& r) { return r.ID; });
     const int topSizeLevel = static_cast<int>(data.m_MapData.size()) - 1;
@@ -192,14 +234,17 @@ void CheckLevels(Report& report, const GameConfigurations& data) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const LevelData& level = rows[i];
         if (level.MapID < 0 || level.MapID >= GameConfigurationsValidator::kMapCount) {
-            report.Cell(kTable, i, "MapID", "{} is not a map (0 to {})", level.MapID, GameConfigurationsValidator::kMapCount - 1);
+            report.Cell(kTable, i, "MapID", "{} is not a map (0 to {})", level.MapID,
+                        GameConfigurationsValidator::kMapCount - 1);
         }
         if (!(level.TargetSize >= 2)) report.Cell(kTable, i, "TargetSize", "{} is below 2", level.TargetSize);
         if (topSizeLevel >= 1 && level.TargetSize > static_cast<float>(topSizeLevel)) {
-            report.Cell(kTable, i, "TargetSize", "{} lies above the top size level {} (MapData has {} rows)", level.TargetSize,
-                        topSizeLevel, data.m_MapData.size());
+            report.Cell(kTable, i, "TargetSize", "{} lies above the top size level {} (MapData has {} rows)",
+                        level.TargetSize, topSizeLevel, data.m_MapData.size());
         }
-        if (!(level.RewardCoin >= 0) || !std::isfinite(level.RewardCoin)) report.Cell(kTable, i, "RewardCoin", "{} is not a reward", level.RewardCoin);
+        if (!(level.RewardCoin >= 0) || !std::isfinite(level.RewardCoin)) {
+            report.Cell(kTable, i, "RewardCoin", "{} is not a reward", level.RewardCoin);
+        }
         const int caps[] = {level.MaxLV1, level.MaxLV2, level.MaxLV3};
         for (int k = 0; k < 3; ++k) {
             const int id = 101 + k;
@@ -208,13 +253,19 @@ void CheckLevels(Report& report, const GameConfigurations& data) {
             if (caps[k] < 1) {
                 report.Cell(kTable, i, column, "{} leaves item {} no level (at least 1)", caps[k], id);
             } else if (item && !item->MaxLv.empty() && caps[k] > item->MaxLv.back()) {
-                report.Cell(kTable, i, column, "the cap {} of item {} is not below its last MaxLv {}", caps[k] - 1, id, item->MaxLv.back());
-            } else if (id == 101 && topSizeLevel >= 1 && caps[k] <= static_cast<int>(data.m_ItemValueData.size())) {
+                report.Cell(kTable, i, column, "the cap {} of item {} is not below its last MaxLv {}",
+                            caps[k] - 1, id, item->MaxLv.back());
+            } else if (id == 101 && topSizeLevel >= 1 &&
+                       caps[k] <= static_cast<int>(data.m_ItemValueData.size())) {
                 float largest = 0;
-                for (int lv = 0; lv < caps[k]; ++lv) largest = std::max(largest, data.m_ItemValueData[lv].Value_101);
+                for (int lv = 0; lv < caps[k]; ++lv) {
+                    largest = std::max(largest, data.m_ItemValueData[lv].Value_101);
+                }
                 const int start = static_cast<int>(largest + initBonus);
                 if (start > topSizeLevel) {
-                    report.Cell(kTable, i, column, "the size item and the largest skin and wing bonus start the slime at level {}, above the top size level {}",
+                    report.Cell(kTable, i, column,
+                                "the size item and the largest skin and wing bonus start the slime at level "
+                                "{}, above the top size level {}",
                                 start, topSizeLevel);
                 }
             }
@@ -226,8 +277,12 @@ void CheckSkinsAndWings(Report& report, const GameConfigurations& data) {
     const auto& skins = data.m_SkinData;
     for (std::size_t i = 0; i < skins.size(); ++i) {
         const SkinData& s = skins[i];
-        if (s.ID != static_cast<int>(i) + 1) report.Cell("SkinData", i, "ID", "skins are numbered 1, 2, 3 ... in row order: {} here", s.ID);
-        if (!IsEnumMember(s.Grade)) report.Cell("SkinData", i, "Grade", "{} is not an EquipGradeType", static_cast<int>(s.Grade));
+        if (s.ID != static_cast<int>(i) + 1) {
+            report.Cell("SkinData", i, "ID", "skins are numbered 1, 2, 3 ... in row order: {} here", s.ID);
+        }
+        if (!IsEnumMember(s.Grade)) {
+            report.Cell("SkinData", i, "Grade", "{} is not an EquipGradeType", static_cast<int>(s.Grade));
+        }
         CheckAttributeList(report, s, i, "SkinData");
         if (s.UnlockTime < 0) report.Cell("SkinData", i, "UnlockTime", "{} is negative", s.UnlockTime);
         if (s.ADTime < 0) report.Cell("SkinData", i, "ADTime", "{} is negative", s.ADTime);
@@ -259,30 +314,49 @@ void CheckEquipment(Report& report, const GameConfigurations& data) {
     for (const EffectInfo& e : data.m_EffectInfo) effects.insert(e.ID);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const EquipItemData& p = pieces[i];
-        if (!EquipValueData{}.ForPiece(p.ID)) report.Cell(kTable, i, "ID", "piece {} has no Value_/Card_/Consume_ columns in EquipValueData", p.ID);
-        if (!IsEnumMember(static_cast<EquipGradeType>(p.Rank))) report.Cell(kTable, i, "Rank", "{} is not a grade (0 to 2)", p.Rank);
+        if (!EquipValueData{}.ForPiece(p.ID)) {
+            report.Cell(kTable, i, "ID", "piece {} has no Value_/Card_/Consume_ columns in EquipValueData",
+                        p.ID);
+        }
+        if (!IsEnumMember(static_cast<EquipGradeType>(p.Rank))) {
+            report.Cell(kTable, i, "Rank", "{} is not a grade (0 to 2)", p.Rank);
+        }
         if (p.EffectLv.size() != p.EffectID.size()) {
-            report.Cell(kTable, i, "EffectID", "{} effect ids for {} entries of EffectLv", p.EffectID.size(), p.EffectLv.size());
+            report.Cell(kTable, i, "EffectID", "{} effect ids for {} entries of EffectLv", p.EffectID.size(),
+                        p.EffectLv.size());
         }
         // The equipment screen adds effects 2 and 4 to the piece's value.
-        if (p.EffectID.size() < 4) report.Cell(kTable, i, "EffectID", "a piece needs at least 4 effects, not {}", p.EffectID.size());
+        if (p.EffectID.size() < 4) {
+            report.Cell(kTable, i, "EffectID", "a piece needs at least 4 effects, not {}", p.EffectID.size());
+        }
         for (const int id : p.EffectID) {
             if (!effects.contains(id)) report.Cell(kTable, i, "EffectID", "there is no EffectInfo {}", id);
         }
         for (const int lv : p.EffectLv) {
-            if (lv < 1 || lv > ranks) report.Cell(kTable, i, "EffectLv", "{} is not a rank the piece reaches (1 to {})", lv, ranks);
+            if (lv < 1 || lv > ranks) {
+                report.Cell(kTable, i, "EffectLv", "{} is not a rank the piece reaches (1 to {})", lv, ranks);
+            }
         }
     }
     for (const int id : EquipValueData::kPieceIds) {
-        const bool found = std::any_of(pieces.begin(), pieces.end(), [&](const EquipItemData& p) { return p.ID == id; });
+        const bool found =
+            std::any_of(pieces.begin(), pieces.end(), [&](const EquipItemData& p) { return p.ID == id; });
         if (!found && !pieces.empty()) report.Table(kTable, "no row for piece {}", id);
     }
     for (int rank = 0; rank < ranks; ++rank) {
         for (const int id : EquipValueData::kPieceIds) {
             const EquipValueData::Piece v = *data.m_EquipValueData[rank].ForPiece(id);
-            if (v.Card < 1) report.Cell("EquipValueData", rank, fmt::format("Card_{}", id), "a step needs at least 1 card, not {}", v.Card);
-            if (!(v.Consume >= 0) || !std::isfinite(v.Consume)) report.Cell("EquipValueData", rank, fmt::format("Consume_{}", id), "{} is not a price", v.Consume);
-            if (!std::isfinite(v.Value)) report.Cell("EquipValueData", rank, fmt::format("Value_{}", id), "the value is not finite");
+            if (v.Card < 1) {
+                report.Cell("EquipValueData", rank, fmt::format("Card_{}", id),
+                            "a step needs at least 1 card, not {}", v.Card);
+            }
+            if (!(v.Consume >= 0) || !std::isfinite(v.Consume)) {
+                report.Cell("EquipValueData", rank, fmt::format("Consume_{}", id), "{} is not a price",
+                            v.Consume);
+            }
+            if (!std::isfinite(v.Value)) {
+                report.Cell("EquipValueData", rank, fmt::format("Value_{}", id), "the value is not finite");
+            }
         }
     }
 }
@@ -291,27 +365,40 @@ void CheckTasks(Report& report, const GameConfigurations& data) {
     constexpr std::string_view kTable = "DayTaskData";
     const auto& tasks = data.m_DayTaskData;
     CheckUnique(report, tasks, kTable, "Id", [](const DayTaskData& r) { return r.Id; });
-    const auto special = std::count_if(tasks.begin(), tasks.end(), [](const DayTaskData& t) { return t.IsSpecial; });
+    const auto special =
+        std::count_if(tasks.begin(), tasks.end(), [](const DayTaskData& t) { return t.IsSpecial; });
     const auto ordinary = static_cast<std::ptrdiff_t>(tasks.size()) - special;
     if (!tasks.empty() && (ordinary < 2 || special < 1)) {
-        report.Table(kTable, "a day draws two ordinary tasks and one special task: {} ordinary and {} special rows", ordinary, special);
+        report.Table(kTable,
+                     "a day draws two ordinary tasks and one special task: {} ordinary and {} special rows",
+                     ordinary, special);
     }
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         const DayTaskData& t = tasks[i];
-        if (t.TaskType < 1 || t.TaskType > 8) report.Cell(kTable, i, "TaskType", "{} is not a task type (1 to 8)", t.TaskType);
+        if (t.TaskType < 1 || t.TaskType > 8) {
+            report.Cell(kTable, i, "TaskType", "{} is not a task type (1 to 8)", t.TaskType);
+        }
         if (t.TargetValue < 1) report.Cell(kTable, i, "TargetValue", "{} cannot be reached", t.TargetValue);
         if (t.RewardType != CurrencyType::Coin && t.RewardType != CurrencyType::Diamond) {
-            report.Cell(kTable, i, "RewardType", "a daily task pays Coin or Diamond, not {}", static_cast<int>(t.RewardType));
+            report.Cell(kTable, i, "RewardType", "a daily task pays Coin or Diamond, not {}",
+                        static_cast<int>(t.RewardType));
         }
-        if (!IsWholeNumber(t.RewardNum)) report.Cell(kTable, i, "RewardNum", "\"{}\" is not a whole number", t.RewardNum);
+        if (!IsWholeNumber(t.RewardNum)) {
+            report.Cell(kTable, i, "RewardNum", "\"{}\" is not a whole number", t.RewardNum);
+        }
     }
     CheckUnique(report, data.m_TaskData, "TaskData", "Id", [](const TaskData& r) { return r.Id; });
     for (std::size_t i = 0; i < data.m_TaskData.size(); ++i) {
         const TaskData& t = data.m_TaskData[i];
-        if (!IsWholeNumber(t.RewardNum)) report.Cell("TaskData", i, "RewardNum", "\"{}\" is not a whole number", t.RewardNum);
-        if (!IsEnumMember(static_cast<CurrencyType>(t.RewardType))) report.Cell("TaskData", i, "RewardType", "{} is not a CurrencyType", t.RewardType);
+        if (!IsWholeNumber(t.RewardNum)) {
+            report.Cell("TaskData", i, "RewardNum", "\"{}\" is not a whole number", t.RewardNum);
+        }
+        if (!IsEnumMember(static_cast<CurrencyType>(t.RewardType))) {
+            report.Cell("TaskData", i, "RewardType", "{} is not a CurrencyType", t.RewardType);
+        }
     }
-    CheckUnique(report, data.m_TaskTypeData, "TaskTypeData", "Id", [](const TaskTypeData& r) { return r.Id; });
+    CheckUnique(report, data.m_TaskTypeData, "TaskTypeData", "Id",
+                [](const TaskTypeData& r) { return r.Id; });
     CheckUnique(report, data.m_DungeonData, "DungeonData", "ID", [](const DungeonData& r) { return r.ID; });
 }
 
@@ -322,8 +409,8 @@ void CheckRunner(Report& report, const GameConfigurations& data) {
     for (std::size_t i = 0; i < bosses.size(); ++i) {
         const float target = bosses[i].TargetSize;
         if (!(target >= 2 && target <= GameConfigurationsValidator::kRunnerMaxLevel)) {
-            report.Cell(kTable, i, "TargetSize", "{} lies outside 2 to the runner's top size level {}", target,
-                        GameConfigurationsValidator::kRunnerMaxLevel);
+            report.Cell(kTable, i, "TargetSize", "{} lies outside 2 to the runner's top size level {}",
+                        target, GameConfigurationsValidator::kRunnerMaxLevel);
         }
         if (!(bosses[i].RewardCoin >= 0) || !std::isfinite(bosses[i].RewardCoin)) {
             report.Cell(kTable, i, "RewardCoin", "{} is not a reward", bosses[i].RewardCoin);

@@ -283,6 +283,8 @@ inline constexpr auto kTables = std::make_tuple(
     Table<TaskTypeData>{&GameConfigurations::m_TaskTypeData},
     Table<WingData>{&GameConfigurations::m_WingData});
 
+inline constexpr std::size_t kTableCount = std::tuple_size_v<decltype(kTables)>;
+
 // Calls f(index, column) for every column of R in order.
 template <class R, class F>
 void ForEachColumn(F&& f) {
