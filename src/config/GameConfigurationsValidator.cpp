@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -32,6 +33,11 @@ public:
 private:
     std::vector<std::string>& out_;
 };
+
+template <std::size_t N>
+bool Contains(const std::array<int, N>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 // The first value the list gives to type, as the models read it.
 float BonusOf(const std::vector<AttributeType>& types, const std::vector<float>& values, AttributeType type) {
@@ -117,7 +123,7 @@ void CheckItems(Report& report, const GameConfigurations& data) {
     CheckUnique(report, rows, kTable, "ID", [](const ItemData& r) { return r.ID; });
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ItemData& item = rows[i];
-        if (!ItemValueData{}.ForItem(item.ID)) {
+        if (!Contains(ItemValueData::kItemIds, item.ID)) {
             report.Cell(kTable, i, "ID", "{} is not an upgrade item (101 to 103, 201 to 203)", item.ID);
             continue;
         }
@@ -314,7 +320,7 @@ void CheckEquipment(Report& report, const GameConfigurations& data) {
     for (const EffectInfo& e : data.m_EffectInfo) effects.insert(e.ID);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const EquipItemData& p = pieces[i];
-        if (!EquipValueData{}.ForPiece(p.ID)) {
+        if (!Contains(EquipValueData::kPieceIds, p.ID)) {
             report.Cell(kTable, i, "ID", "piece {} has no Value_/Card_/Consume_ columns in EquipValueData",
                         p.ID);
         }
