@@ -49,7 +49,11 @@ void AudioDeviceSdl::Close() {
     // Closing waits for a running callback, so the mixer is free after this.
     if (device_ != 0) SDL_CloseAudioDevice(device_);
     device_ = 0;
-    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (subsystem_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The last subsystem out also closes what SDL opened for itself.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
     subsystem_ = false;
 }
 
