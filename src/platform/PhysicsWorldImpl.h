@@ -1,0 +1,161 @@
+#pragma once
+// Private to the platform layer: the Bullet side of PhysicsWorld, shared by its source files.
+#include "platform/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace plat {
+
+inline constexpr int kBodyTag = 1;
+inline constexpr int kPartTag = 2;
+inline constexpr float kSleepLinear = 0.1f;
+inline constexpr float kSleepAngular = 0.1f;
+
+inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btTransform ToBt(const PhysicsPose& p) {
+    return btTransform(btQuaternion(p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w), ToBt(p.position));
+}
+inline PhysicsPose ToPose(const btTransform& t) {
+    const btQuaternion q = t.getRotation();
+    return {ToGlm(t.getOrigin()), glm::quat(q.w(), q.x(), q.y(), q.z())};
+}
+inline bool IsIdentity(const PhysicsPose& p) { return p == PhysicsPose{}; }
+inline bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+inline std::uint32_t LayerBit(int layer) { return 1u << static_cast<unsigned>(layer); }
+
+// A shape for the description at the given scale.
+std::unique_ptr<btCollisionShape> BuildShape(const ShapeDesc& desc, const glm::vec3& scale);
+// Applies a new scale in place; false when the shape type needs a fresh shape instead.
+bool Rescale(btCollisionShape& shape, const ShapeDesc& desc, const glm::vec3& scale);
+
+struct Body;
+
+struct Part {
+    ShapeDesc desc;
+    glm::vec3 scale{1.0f};
+    std::unique_ptr<btCollisionShape> shape;
+    Body* body = nullptr;
+    bool trigger = false;
+    int layer = 0;
+    std::uint32_t user = 0;
+    PhysicsWorld::Handle handle = PhysicsWorld::kNone;
+    PhysicsPose pose;  // in the body, or in the world
+    // Static shapes and triggers are objects of their own; solids of a body live in its shape.
+    std::unique_ptr<btCollisionObject> object;
+    int child = -1;               // index in the body's compound
+    std::uint32_t queryStamp = 0;  // the last query that reported it
+};
+
+struct Body {
+    std::unique_ptr<btRigidBody> rb;
+    std::unique_ptr<btCompoundShape> compound;  // only with several solids or an offset one
+    std::vector<Part*> solids;
+    std::vector<Part*> riders;  // triggers carried along
+    float mass = 1.0f;
+    bool kinematic = false;
+    bool useGravity = true;
+    bool moved = false;  // posed by the caller since the last step
+    int layer = 0;
+    std::uint32_t solidLayers = 0;  // layers of its solids, for queries
+};
+
+struct Joint {
+    std::unique_ptr<btTypedConstraint> constraint;
+    Body* a = nullptr;
+    Body* b = nullptr;
+};
+
+// Slots addressed by handle (index + 1); freed slots are used again.
+template <class T>
+struct Slots {
+    std::vector<std::unique_ptr<T>> items;
+    std::vector<PhysicsWorld::Handle> free;
+
+    T* At(PhysicsWorld::Handle h) const {
+        return h != PhysicsWorld::kNone && h <= items.size() ? items[h - 1].get() : nullptr;
+    }
+    PhysicsWorld::Handle Add(std::unique_ptr<T> item) {
+        if (free.empty()) {
+            items.push_back(std::move(item));
+            return static_cast<PhysicsWorld::Handle>(items.size());
+        }
+        const PhysicsWorld::Handle h = free.back();
+        free.pop_back();
+        items[h - 1] = std::move(item);
+        return h;
+    }
+    void Remove(PhysicsWorld::Handle h) {
+        if (!At(h)) return;
+        items[h - 1].reset();
+        free.push_back(h);
+    }
+};
+
+// What the pair filter and the queries need to know of a collision object.
+struct Side {
+    const Body* body = nullptr;  // its own body, the body it rides on, or none
+    int layer = 0;
+    bool trigger = false;
+    bool dynamic = false;
+    bool solidBody = false;  // a body object (its solids), not a part of its own
+};
+
+struct PairFilter : btOverlapFilterCallback {
+    const std::array<std::uint32_t, 32>* layerMasks = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+};
+
+// The Bullet side of PhysicsWorld.
+struct PhysicsWorldImpl {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    btEmptyShape empty;
+    PairFilter filter;
+    std::array<std::uint32_t, 32> layerMasks;
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    Slots<Body> bodies;
+    Slots<Part> parts;
+    Slots<Joint> joints;
+    std::vector<Part*> wokenStatics;  // moved or new static shapes, awake for one step
+    std::uint32_t queryStamp = 0;
+    btSphereShape querySphere{1.0f};
+    btCollisionObject queryObject;
+
+    PhysicsWorldImpl();
+
+    static Side Describe(const btCollisionObject* o);
+    // The part a contact or a hit on o refers to (child: compound index, or -1).
+    static Part* PartOf(const btCollisionObject* o, int child);
+    // Whether a query with the filter may hit anything of o.
+    static bool MayHit(const btCollisionObject* o, const QueryFilter& f);
+    static bool Hits(const Part& p, const QueryFilter& f);
+
+    Body* BodyAt(PhysicsWorld::Handle h) const { return bodies.At(h); }
+    Part* PartAt(PhysicsWorld::Handle h) const { return parts.At(h); }
+    Joint* JointAt(PhysicsWorld::Handle h) const { return joints.At(h); }
+
+    void UpdateMass(Body& b);
+    void ApplyGravity(Body& b);
+    void UpdateLayerBits(Body& b);
+    // Picks the body's shape from its solids and puts it back in the world.
+    void RebuildBodyShape(Body& b);
+    void ReplaceShape(Part& p, std::unique_ptr<btCollisionShape> shape);
+    // After a part's shape changed size in place.
+    void ShapeResized(Part& p);
+    // Carries the body's triggers along; a sleeping body's only when always.
+    void SyncRiders(Body& b, bool always = true);
+    void WakeStatic(Part& p);
+    // Drops the object's pairs so that the filter judges them again.
+    void Refilter(btCollisionObject* o);
+    void CollectContacts(std::vector<ContactPair>& out);
+};
+
+}  // namespace plat
