@@ -26,7 +26,10 @@ void Collider::set_isTrigger(bool trigger) {
     }
 }
 
-void Collider::set_center(const glm::vec3& center) { center_ = center; }
+void Collider::set_center(const glm::vec3& center) {
+    center_ = center;
+    if (system_) system_->Repose(this);
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     return system_ && !pending_ ? body_ : PhysicsSystem::OwnerOf(this);

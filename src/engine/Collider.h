@@ -59,6 +59,8 @@ private:
     glm::vec3 syncedScale_{1.0f};
     int layer_ = 0;
     bool pending_ = false;  // waits to be attached
+    static constexpr std::size_t kNotLoose = ~std::size_t{0};
+    std::size_t looseSlot_ = kNotLoose;
 };
 
 }  // namespace eng

@@ -35,6 +35,23 @@ void PhysicsSystem::Unlist(std::vector<T*>& list, T* item) {
     list.pop_back();
 }
 
+namespace {
+
+// Where a collider sits: in its body's frame, or in the world when static.
+plat::PhysicsPose PoseOf(const Collider* c, const Rigidbody* body, const glm::vec3& scale) {
+    const glm::vec3 offset = c->center() * scale;
+    if (body && body->gameObject() == c->gameObject()) return {offset, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
+    const Transform* t = c->transform();
+    const glm::quat rotation = t->rotation();
+    const glm::vec3 position = t->position() + rotation * offset;
+    if (!body) return {position, rotation};
+    const Transform* bt = body->transform();
+    const glm::quat inverse = glm::inverse(bt->rotation());
+    return {inverse * (position - bt->position()), glm::normalize(inverse * rotation)};
+}
+
+}  // namespace
+
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<plat::PhysicsWorld>()) {}
 
 PhysicsSystem::~PhysicsSystem() {
@@ -89,9 +106,10 @@ void PhysicsSystem::Add(Rigidbody* b) {
     Transform* t = b->transform();
     b->syncedPosition_ = t->position();
     b->syncedRotation_ = t->rotation();
+    b->syncedScale_ = t->lossyScale();
     b->layer_ = CheckedLayer(b);
     b->handle_ = world_->AddBody({{b->syncedPosition_, b->syncedRotation_}, b->mass_, b->kinematic_, b->useGravity_,
-                                  b->layer_});
+                                  b->layer_, b});
     b->ApplyConstraints();
     world_->SetVelocity(b->handle_, b->velocity_);
     world_->SetAngularVelocity(b->handle_, b->angularVelocity_);
@@ -109,17 +127,19 @@ void PhysicsSystem::Remove(Rigidbody* b) {
     for (FixedJoint* j : joints_) {
         if (j->handle_ && (j->bodyA_ == b->handle_ || j->bodyB_ == b->handle_)) Unjoin(j);
     }
-    const std::vector<Collider*> attached = std::move(b->colliders_);
-    b->colliders_.clear();
-    for (Collider* c : attached) {
-        Detach(c);
-        c->pending_ = true;  // to a body further up, or static
-    }
+    // Its parts go with it; its colliders wait for a body further up, or turn static.
     world_->RemoveBody(b->handle_);
+    for (Collider* c : b->colliders_) {
+        c->part_ = 0;
+        c->body_ = nullptr;
+        Unloose(c);
+        c->pending_ = true;
+    }
+    b->colliders_.clear();
     Unlist(bodies_, b);
     b->system_ = nullptr;
     b->handle_ = 0;
-    b->hasMovePosition_ = b->hasMoveRotation_ = b->writeBack_ = false;
+    b->hasMovePosition_ = b->hasMoveRotation_ = false;
     pending_ = true;
 }
 
@@ -157,6 +177,14 @@ void PhysicsSystem::Reshape(Collider* c) {
     world_->SetPartShape(c->part_, shape, c->syncedScale_);
 }
 
+void PhysicsSystem::Repose(Collider* c) {
+    if (!c->part_) return;
+    const plat::PhysicsPose pose = PoseOf(c, c->body_, c->syncedScale_);
+    c->syncedPosition_ = pose.position;
+    c->syncedRotation_ = pose.rotation;
+    world_->SetPartPose(c->part_, pose);
+}
+
 void PhysicsSystem::Add(FixedJoint* j) {
     j->system_ = this;
     j->slot_ = joints_.size();
@@ -183,22 +211,6 @@ Rigidbody* PhysicsSystem::OwnerOf(const Collider* c) {
     return nullptr;
 }
 
-namespace {
-
-// Where a collider sits: in its body's frame, or in the world when static.
-plat::PhysicsPose PoseOf(const Collider* c, const Rigidbody* body, const glm::vec3& scale) {
-    const glm::vec3 offset = c->center() * scale;
-    if (body && body->gameObject() == c->gameObject()) return {offset, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
-    const Transform* t = c->transform();
-    const glm::quat rotation = t->rotation();
-    const glm::vec3 position = t->position() + rotation * offset;
-    if (!body) return {position, rotation};
-    const Transform* bt = body->transform();
-    const glm::quat inverse = glm::inverse(bt->rotation());
-    return {inverse * (position - bt->position()), glm::normalize(inverse * rotation)};
-}
-
-}  // namespace
 
 void PhysicsSystem::Flush() {
     if (!pending_) return;
@@ -232,6 +244,10 @@ void PhysicsSystem::Attach(Collider* c) {
     c->part_ = world_->AddPart(desc);
     c->body_ = body;
     if (body) body->colliders_.push_back(c);
+    if (!body || body->gameObject() != c->gameObject()) {
+        c->looseSlot_ = loose_.size();
+        loose_.push_back(c);
+    }
 }
 
 void PhysicsSystem::Detach(Collider* c) {
@@ -239,6 +255,16 @@ void PhysicsSystem::Detach(Collider* c) {
     c->part_ = 0;
     if (c->body_) std::erase(c->body_->colliders_, c);
     c->body_ = nullptr;
+    Unloose(c);
+}
+
+void PhysicsSystem::Unloose(Collider* c) {
+    if (c->looseSlot_ == Collider::kNotLoose) return;
+    Collider* last = loose_.back();
+    loose_[c->looseSlot_] = last;
+    last->looseSlot_ = c->looseSlot_;
+    loose_.pop_back();
+    c->looseSlot_ = Collider::kNotLoose;
 }
 
 void PhysicsSystem::Join(FixedJoint* j) {
@@ -256,10 +282,32 @@ void PhysicsSystem::Unjoin(FixedJoint* j) {
 }
 
 void PhysicsSystem::SyncBodies() {
-    for (Rigidbody* b : bodies_) {
-        if (const int layer = b->gameObject()->layer(); layer != b->layer_ && IsValidLayer(layer)) {
-            b->layer_ = layer;
-            world_->SetBodyLayer(b->handle_, layer);
+    const std::size_t n = bodies_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // Each body is three objects apart in memory; ask for the ones ahead early so that
+        // their loads overlap instead of queueing.
+        if (i + 8 < n) __builtin_prefetch(bodies_[i + 8]);
+        if (i + 4 < n) __builtin_prefetch(bodies_[i + 4]->gameObject());
+        if (i + 2 < n) __builtin_prefetch(bodies_[i + 2]->gameObject()->transform());
+        Rigidbody* b = bodies_[i];
+        const GameObject* go = b->gameObject();
+        const Transform* t = go->transform();
+        // The colliders on the body's own object share its layer and scale.
+        const int layer = go->layer();
+        const glm::vec3 scale = t->lossyScale();
+        if ((layer != b->layer_ && IsValidLayer(layer)) || scale != b->syncedScale_) {
+            if (IsValidLayer(layer) && layer != b->layer_) world_->SetBodyLayer(b->handle_, layer);
+            if (IsValidLayer(layer)) b->layer_ = layer;
+            b->syncedScale_ = scale;
+            for (Collider* c : b->colliders_) {
+                if (c->gameObject() != go) continue;
+                if (c->layer_ != b->layer_) world_->SetPartLayer(c->part_, b->layer_);
+                c->layer_ = b->layer_;
+                if (c->syncedScale_ == scale) continue;
+                c->syncedScale_ = scale;
+                world_->SetPartScale(c->part_, scale);
+                Repose(c);
+            }
         }
         if (b->hasMovePosition_ || b->hasMoveRotation_) {
             plat::PhysicsPose pose = world_->BodyPose(b->handle_);
@@ -267,11 +315,10 @@ void PhysicsSystem::SyncBodies() {
             if (b->hasMoveRotation_) pose.rotation = b->moveRotation_;
             b->hasMovePosition_ = b->hasMoveRotation_ = false;
             world_->SetBodyPose(b->handle_, pose, !b->kinematic_);
-            b->writeBack_ = true;
+            if (b->kinematic_) sweeping_.push_back(b);
             continue;
         }
         // Moved by code since we last wrote it: a kinematic body follows, a dynamic one jumps.
-        const Transform* t = b->transform();
         const glm::vec3 position = t->position();
         const glm::quat rotation = t->rotation();
         if (position == b->syncedPosition_ && rotation == b->syncedRotation_) continue;
@@ -282,16 +329,18 @@ void PhysicsSystem::SyncBodies() {
 }
 
 void PhysicsSystem::SyncColliders() {
-    for (Collider* c : colliders_) {
-        const Transform* t = c->transform();
-        const bool onBody = c->body_ && c->body_->gameObject() == c->gameObject();
-        if (!onBody && t->parent() != c->parent_) {
-            // A new parent may bring a new body.
+    // Colliders on their body's own object went with the body.
+    for (std::size_t i = 0; i < loose_.size(); ++i) {
+        Collider* c = loose_[i];
+        const GameObject* go = c->gameObject();
+        const Transform* t = go->transform();
+        if (t->parent() != c->parent_) {
+            // A new parent may bring a new body; it takes this slot.
             Detach(c);
             Attach(c);
             continue;
         }
-        if (const int layer = c->gameObject()->layer(); layer != c->layer_ && IsValidLayer(layer)) {
+        if (const int layer = go->layer(); layer != c->layer_ && IsValidLayer(layer)) {
             c->layer_ = layer;
             world_->SetPartLayer(c->part_, layer);
         }
@@ -310,33 +359,45 @@ void PhysicsSystem::SyncColliders() {
 
 void PhysicsSystem::WriteBack() {
     written_.clear();
-    for (Rigidbody* b : bodies_) {
-        if (b->kinematic_ ? !b->writeBack_ : !world_->IsAwake(b->handle_)) continue;
-        b->writeBack_ = false;
+    for (const plat::PhysicsWorld::MovedBody& moved : world_->moved()) {
+        auto* b = static_cast<Rigidbody*>(moved.user);
+        Transform* t = b->gameObject()->transform();
+        t->set_position(moved.pose.position);
+        t->set_rotation(moved.pose.rotation);
+        written_.push_back(b);
+    }
+    // Kinematic bodies moved by MovePosition give their new pose to the transform too.
+    for (Rigidbody* b : sweeping_) {
         const plat::PhysicsPose pose = world_->BodyPose(b->handle_);
-        Transform* t = b->transform();
+        Transform* t = b->gameObject()->transform();
         t->set_position(pose.position);
         t->set_rotation(pose.rotation);
         written_.push_back(b);
     }
+    sweeping_.clear();
     // Read back once all are written: a body under another moves with it.
     for (Rigidbody* b : written_) {
-        b->syncedPosition_ = b->transform()->position();
-        b->syncedRotation_ = b->transform()->rotation();
+        const Transform* t = b->gameObject()->transform();
+        b->syncedPosition_ = t->position();
+        b->syncedRotation_ = t->rotation();
     }
 }
 
 void PhysicsSystem::TrackContacts() {
     ++stamp_;
+    std::size_t seen = 0;  // pairs touching in this step
     for (const plat::ContactPair& contact : world_->contacts()) {
         const auto [it, fresh] = pairs_.try_emplace(PairKey(contact.a, contact.b), Pair{stamp_, contact.trigger});
         if (!fresh) {
+            seen += it->second.stamp != stamp_;
             it->second.stamp = stamp_;
             continue;
         }
+        ++seen;
         Queue(contact.trigger ? Callback::TriggerEnter : Callback::CollisionEnter, byId_[contact.a - 1],
               byId_[contact.b - 1]);
     }
+    if (seen == pairs_.size()) return;  // none ended
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         if (it->second.stamp == stamp_) {
             ++it;
@@ -380,9 +441,8 @@ void Send(Collider* receiver, Collider* other, void (Component::*callback)(Colli
 void PhysicsSystem::Deliver() {
     // Callbacks may end contacts (a collider disabled, an object destroyed); those exits are
     // queued for the next step, so take this batch aside first.
-    std::vector<Event> batch;
-    batch.swap(events_);
-    for (const Event& e : batch) {
+    delivering_.swap(events_);
+    for (const Event& e : delivering_) {
         void (Component::*callback)(Collider*) = nullptr;
         switch (e.callback) {
             case Callback::TriggerEnter: callback = &Component::OnTriggerEnter; break;
@@ -395,6 +455,7 @@ void PhysicsSystem::Deliver() {
         Send(a, b, callback);
         Send(b, a, callback);
     }
+    delivering_.clear();
 }
 
 int PhysicsSystem::OverlapSphere(const glm::vec3& centre, float radius, std::span<Collider*> out, LayerMask mask,

@@ -79,6 +79,7 @@ private:
     void Add(Collider* collider);
     void Remove(Collider* collider);
     void Reshape(Collider* collider);
+    void Repose(Collider* collider);
     void Add(FixedJoint* joint);
     void Remove(FixedJoint* joint);
 
@@ -89,6 +90,7 @@ private:
     void Flush();
     void Attach(Collider* c);
     void Detach(Collider* c);
+    void Unloose(Collider* c);
     void Join(FixedJoint* j);
     void Unjoin(FixedJoint* j);
     static Rigidbody* OwnerOf(const Collider* c);
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<plat::PhysicsWorld> world_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;
+    std::vector<Collider*> loose_;  // attached, but not on their body's own object: synced one by one
     std::vector<Collider*> byId_;  // id - 1 -> collider
     std::vector<std::uint32_t> freeIds_;
     std::vector<FixedJoint*> joints_;
@@ -111,7 +114,9 @@ private:
     std::unordered_map<std::uint64_t, Pair> pairs_;
     std::uint32_t stamp_ = 0;
     std::vector<Event> events_;
-    std::vector<Rigidbody*> written_;        // scratch
+    std::vector<Event> delivering_;
+    std::vector<Rigidbody*> sweeping_;  // kinematic bodies moved by MovePosition this step
+    std::vector<Rigidbody*> written_;   // scratch
     std::vector<std::uint32_t> found_;       // scratch
     std::vector<plat::RayHit> hits_;         // scratch
 };

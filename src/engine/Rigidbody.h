@@ -106,10 +106,10 @@ private:
     std::size_t slot_ = 0;
     glm::vec3 syncedPosition_{0.0f};  // the transform's pose when last read or written
     glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 syncedScale_{1.0f};
     int layer_ = 0;
     bool hasMovePosition_ = false;
     bool hasMoveRotation_ = false;
-    bool writeBack_ = false;  // a kinematic body moved by MovePosition gives its pose back
     glm::vec3 movePosition_{0.0f};
     glm::quat moveRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     std::vector<Collider*> colliders_;  // attached to this body

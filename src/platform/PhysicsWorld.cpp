@@ -45,7 +45,7 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
     // Pairs are filtered when they form, so objects on the two layers meet their neighbours anew.
     for (int i = 0; i < impl_->world.getNumCollisionObjects(); ++i) {
         btCollisionObject* o = impl_->world.getCollisionObjectArray()[i];
-        const int layer = PhysicsWorldImpl::Describe(o).layer;
+        const int layer = o->getBroadphaseHandle()->m_collisionFilterGroup & 31;
         if (layer == a || layer == b) impl_->Refilter(o);
     }
 }
@@ -56,11 +56,15 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 
 void PhysicsWorld::Step(float dt) {
     PhysicsWorldImpl& w = *impl_;
-    for (auto& b : w.bodies.items) {
-        if (!b || !b->kinematic) continue;
-        if (b->moved) {
+    for (std::size_t i = 0; i < w.awakeKinematic.size();) {
+        Body* b = w.awakeKinematic[i];
+        if (b->kinematic && b->moved) {
+            b->moved = false;
             b->rb->activate(true);
-        } else if (b->rb->isActive()) {
+            ++i;
+            continue;
+        }
+        if (b->kinematic) {
             // A kinematic body that stays put sleeps; its last sweep must not linger as velocity.
             b->rb->setLinearVelocity(btVector3(0, 0, 0));
             b->rb->setAngularVelocity(btVector3(0, 0, 0));
@@ -68,16 +72,21 @@ void PhysicsWorld::Step(float dt) {
             b->rb->setActivationState(ISLAND_SLEEPING);
             w.SyncRiders(*b);
         }
-        b->moved = false;
+        b->listed = false;
+        w.awakeKinematic[i] = w.awakeKinematic.back();
+        w.awakeKinematic.pop_back();
     }
     w.world.stepSimulation(dt, 1, dt);
-    for (Part* p : w.wokenStatics) {
-        if (p->object) p->object->setActivationState(ISLAND_SLEEPING);
+    // Kinematic bodies have no mass in Bullet, which keeps them off this list.
+    moved_.clear();
+    const auto& moving = w.world.getNonStaticRigidBodies();
+    for (int i = 0; i < moving.size(); ++i) {
+        const btRigidBody* rb = moving[i];
+        if (rb->isActive()) moved_.push_back({static_cast<const Body*>(rb->getUserPointer())->user, ToPose(rb->getWorldTransform())});
     }
+    for (Part* p : w.wokenStatics) p->object->setActivationState(ISLAND_SLEEPING);
     w.wokenStatics.clear();
-    for (auto& b : w.bodies.items) {
-        if (b && !b->riders.empty()) w.SyncRiders(*b, false);
-    }
+    for (Body* b : w.ridden) w.SyncRiders(*b, false);
     w.CollectContacts(contacts_);
 }
 
@@ -89,6 +98,7 @@ PhysicsWorld::Handle PhysicsWorld::AddBody(const BodyDesc& desc) {
     b.kinematic = desc.kinematic;
     b.useGravity = desc.useGravity;
     b.layer = ValidLayer(desc.layer) ? desc.layer : 0;
+    b.user = desc.user;
     btRigidBody::btRigidBodyConstructionInfo info(desc.mass, nullptr, &w.empty);
     info.m_startWorldTransform = ToBt(desc.pose);
     info.m_linearSleepingThreshold = kSleepLinear;
@@ -96,11 +106,14 @@ PhysicsWorld::Handle PhysicsWorld::AddBody(const BodyDesc& desc) {
     b.rb = std::make_unique<btRigidBody>(info);
     b.rb->setUserIndex(kBodyTag);
     b.rb->setUserPointer(&b);
+    b.rb->setUserIndex2(-1);
+    b.rb->setUserIndex3(0);  // not a trigger
     b.rb->setFlags(b.rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     w.UpdateMass(b);
-    w.world.addRigidBody(b.rb.get());
-    b.rb->activate(true);
-    return w.bodies.Add(std::move(body));
+    b.handle = w.bodies.Add(std::move(body));
+    w.AddToWorld(b);
+    w.MarkMoved(b);
+    return b.handle;
 }
 
 void PhysicsWorld::RemoveBody(Handle handle) {
@@ -111,9 +124,13 @@ void PhysicsWorld::RemoveBody(Handle handle) {
         Joint* j = w.joints.items[i].get();
         if (j && (j->a == b || j->b == b)) RemoveJoint(static_cast<Handle>(i + 1));
     }
-    while (!b->riders.empty()) RemovePart(b->riders.back()->handle);
-    while (!b->solids.empty()) RemovePart(b->solids.back()->handle);
+    // Its parts go with it, without rebuilding a shape that is about to go.
     w.world.removeRigidBody(b->rb.get());
+    for (Part* p : b->riders) w.world.removeCollisionObject(p->object.get());
+    for (Part* p : b->riders) w.parts.Remove(p->handle);
+    for (Part* p : b->solids) w.parts.Remove(p->handle);
+    std::erase(w.awakeKinematic, b);
+    std::erase(w.ridden, b);
     w.bodies.Remove(handle);
 }
 
@@ -124,8 +141,7 @@ void PhysicsWorld::SetBodyPose(Handle handle, const PhysicsPose& pose, bool tele
     const btTransform t = ToBt(pose);
     b->rb->setWorldTransform(t);
     if (teleport || !b->kinematic) b->rb->setInterpolationWorldTransform(t);
-    b->moved = true;
-    b->rb->activate(true);
+    w.MarkMoved(*b);
     w.world.updateSingleAabb(b->rb.get());
     w.SyncRiders(*b);
 }
@@ -151,9 +167,8 @@ void PhysicsWorld::SetBodyKinematic(Handle handle, bool kinematic) {
     // static shapes are wanted only while the body is dynamic.
     w.world.removeRigidBody(b->rb.get());
     w.UpdateMass(*b);
-    w.world.addRigidBody(b->rb.get());
-    b->rb->activate(true);
-    b->moved = true;
+    w.AddToWorld(*b);
+    w.MarkMoved(*b);
 }
 
 void PhysicsWorld::SetBodyGravity(Handle handle, bool useGravity) {
@@ -161,7 +176,7 @@ void PhysicsWorld::SetBodyGravity(Handle handle, bool useGravity) {
     if (!b) return;
     b->useGravity = useGravity;
     impl_->ApplyGravity(*b);
-    b->rb->activate();
+    impl_->Wake(*b);
 }
 
 void PhysicsWorld::SetBodyLayer(Handle handle, int layer) {
@@ -233,7 +248,7 @@ void PhysicsWorld::Sleep(Handle handle) {
 void PhysicsWorld::WakeUp(Handle handle) {
     Body* b = impl_->BodyAt(handle);
     if (!b) return;
-    b->rb->activate(true);
+    impl_->Wake(*b);
     impl_->SyncRiders(*b);
 }
 
@@ -259,20 +274,24 @@ PhysicsWorld::Handle PhysicsWorld::AddPart(const PartDesc& desc) {
         p.object = std::make_unique<btCollisionObject>();
         p.object->setCollisionShape(p.shape.get());
         p.object->setUserIndex(kPartTag);
+        p.object->setUserIndex2(static_cast<int>(p.user));
+        p.object->setUserIndex3(p.trigger ? 1 : 0);
         p.object->setUserPointer(&p);
         int flags = btCollisionObject::CF_KINEMATIC_OBJECT;
         if (p.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         p.object->setCollisionFlags(flags);
         if (body) {
+            if (body->riders.empty()) w.ridden.push_back(body);
             body->riders.push_back(&p);
             p.object->setWorldTransform(body->rb->getWorldTransform() * ToBt(p.pose));
         } else {
             p.object->setWorldTransform(ToBt(p.pose));
         }
-        w.world.addCollisionObject(p.object.get());
+        w.world.addCollisionObject(p.object.get(), PhysicsWorldImpl::FilterGroup(p),
+                                  body ? static_cast<int>(body->handle) : 0);
         w.WakeStatic(p);
         if (body) {
-            body->rb->activate(true);
+            w.Wake(*body);
             w.SyncRiders(*body);
         }
     }
@@ -286,9 +305,9 @@ void PhysicsWorld::RemovePart(Handle handle) {
     std::erase(w.wokenStatics, p);
     if (p->object) w.world.removeCollisionObject(p->object.get());
     if (Body* b = p->body) {
-        std::erase(b->riders, p);
+        if (std::erase(b->riders, p) > 0 && b->riders.empty()) std::erase(w.ridden, b);
         if (std::erase(b->solids, p) > 0) w.RebuildBodyShape(*b);
-        b->rb->activate(true);
+        w.Wake(*b);
     }
     w.parts.Remove(handle);
 }
@@ -313,7 +332,7 @@ void PhysicsWorld::SetPartPose(Handle handle, const PhysicsPose& pose) {
     if (b.compound && p->child >= 0) {
         b.compound->updateChildTransform(p->child, ToBt(pose), true);
         w.world.updateSingleAabb(b.rb.get());
-        b.rb->activate(true);
+        w.Wake(b);
     } else if (wasIdentity != IsIdentity(pose)) {
         w.RebuildBodyShape(b);
     }
@@ -362,8 +381,8 @@ PhysicsWorld::Handle PhysicsWorld::AddFixedJoint(Handle bodyA, Handle bodyB) {
     joint->constraint = std::make_unique<btFixedConstraint>(
         *a->rb, b ? *b->rb : btTypedConstraint::getFixedBody(), btTransform::getIdentity(), frameB);
     w.world.addConstraint(joint->constraint.get(), true);
-    a->rb->activate(true);
-    if (b) b->rb->activate(true);
+    w.Wake(*a);
+    if (b) w.Wake(*b);
     return w.joints.Add(std::move(joint));
 }
 
@@ -372,8 +391,8 @@ void PhysicsWorld::RemoveJoint(Handle handle) {
     Joint* j = w.JointAt(handle);
     if (!j) return;
     w.world.removeConstraint(j->constraint.get());
-    j->a->rb->activate(true);
-    if (j->b) j->b->rb->activate(true);
+    w.Wake(*j->a);
+    if (j->b) w.Wake(*j->b);
     w.joints.Remove(handle);
 }
 

@@ -26,6 +26,7 @@ public:
         bool kinematic = false;
         bool useGravity = true;
         int layer = 0;
+        void* user = nullptr;  // handed back with the body's pose after each step
     };
     struct PartDesc {
         ShapeDesc shape;
@@ -47,8 +48,15 @@ public:
     void SetLayersCollide(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const;
 
-    // One step of dt seconds; then the touching pairs are read with contacts().
+    struct MovedBody {
+        void* user = nullptr;
+        PhysicsPose pose;
+    };
+
+    // One step of dt seconds; then the dynamic bodies that moved are read with moved() and the
+    // touching pairs with contacts().
     void Step(float dt);
+    const std::vector<MovedBody>& moved() const { return moved_; }
     const std::vector<ContactPair>& contacts() const { return contacts_; }
 
     Handle AddBody(const BodyDesc& desc);
@@ -99,6 +107,7 @@ public:
 
 private:
     std::unique_ptr<PhysicsWorldImpl> impl_;
+    std::vector<MovedBody> moved_;
     std::vector<ContactPair> contacts_;
 };
 

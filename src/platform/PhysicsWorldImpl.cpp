@@ -86,13 +86,27 @@ bool Rescale(btCollisionShape& shape, const ShapeDesc& d, const glm::vec3& scale
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
-    const Side a = PhysicsWorldImpl::Describe(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
-    const Side b = PhysicsWorldImpl::Describe(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
-    if (!a.body && !b.body) return false;  // two static shapes
-    if (a.body == b.body) return false;    // a body does not meet itself
-    if ((a.solidBody && a.body->solids.empty()) || (b.solidBody && b.body->solids.empty())) return false;
-    if (!a.trigger && !b.trigger && !a.dynamic && !b.dynamic) return false;  // nothing would move
-    return ((*layerMasks)[static_cast<std::size_t>(a.layer)] & LayerBit(b.layer)) != 0;
+    const int a = proxy0->m_collisionFilterGroup;
+    const int b = proxy1->m_collisionFilterGroup;
+    if (!((a | b) & kFilterBody)) return false;                   // two static shapes
+    if (proxy0->m_collisionFilterMask != 0 && proxy0->m_collisionFilterMask == proxy1->m_collisionFilterMask) {
+        return false;                                               // a body does not meet itself
+    }
+    if ((a | b) & kFilterNoSolids) return false;
+    if (!((a | b) & (kFilterTrigger | kFilterDynamic))) return false;  // nothing would move
+    return ((*layerMasks)[static_cast<std::size_t>(a & 31)] & LayerBit(b & 31)) != 0;
+}
+
+int PhysicsWorldImpl::FilterGroup(const Body& b) {
+    return b.layer | kFilterBody | (b.kinematic ? 0 : kFilterDynamic) | (b.solids.empty() ? kFilterNoSolids : 0);
+}
+
+int PhysicsWorldImpl::FilterGroup(const Part& p) {
+    return p.layer | (p.trigger ? kFilterTrigger : 0) | (p.body ? kFilterBody : 0);
+}
+
+void PhysicsWorldImpl::AddToWorld(Body& b) {
+    world.addRigidBody(b.rb.get(), FilterGroup(b), static_cast<int>(b.handle));
 }
 
 PhysicsWorldImpl::PhysicsWorldImpl() {
@@ -102,19 +116,6 @@ PhysicsWorldImpl::PhysicsWorldImpl() {
     world.setGravity(ToBt(gravity));
     // Sleeping and static objects keep their boxes; whoever moves one updates it.
     world.setForceUpdateAllAabbs(false);
-    queryObject.setCollisionShape(&querySphere);
-}
-
-Side PhysicsWorldImpl::Describe(const btCollisionObject* o) {
-    if (o->getUserIndex() == kBodyTag) {
-        const auto* b = static_cast<const Body*>(o->getUserPointer());
-        return {b, b->layer, false, !b->kinematic, true};
-    }
-    if (o->getUserIndex() == kPartTag) {
-        const auto* p = static_cast<const Part*>(o->getUserPointer());
-        return {p->body, p->layer, p->trigger, p->body && !p->body->kinematic, false};
-    }
-    return {};
 }
 
 Part* PhysicsWorldImpl::PartOf(const btCollisionObject* o, int child) {
@@ -184,9 +185,9 @@ void PhysicsWorldImpl::RebuildBodyShape(Body& b) {
     }
     UpdateLayerBits(b);
     UpdateMass(b);
-    world.addRigidBody(&rb);
-    rb.activate(true);
-    b.moved = true;
+    AddToWorld(b);
+    rb.setUserIndex2(b.solids.size() == 1 && !b.compound ? static_cast<int>(b.solids.front()->user) : -1);
+    MarkMoved(b);
 }
 
 void PhysicsWorldImpl::ReplaceShape(Part& p, std::unique_ptr<btCollisionShape> shape) {
@@ -205,7 +206,7 @@ void PhysicsWorldImpl::ShapeResized(Part& p) {
     if (p.object) {
         world.updateSingleAabb(p.object.get());
         if (p.body) {
-            p.body->rb->activate(true);
+            Wake(*p.body);
             SyncRiders(*p.body);
         } else {
             WakeStatic(p);
@@ -216,8 +217,7 @@ void PhysicsWorldImpl::ShapeResized(Part& p) {
     if (b.compound && p.child >= 0) b.compound->updateChildTransform(p.child, ToBt(p.pose), true);
     UpdateMass(b);
     world.updateSingleAabb(b.rb.get());
-    b.rb->activate(true);
-    b.moved = true;
+    MarkMoved(b);
 }
 
 void PhysicsWorldImpl::SyncRiders(Body& b, bool always) {
@@ -236,16 +236,33 @@ void PhysicsWorldImpl::WakeStatic(Part& p) {
     if (std::find(wokenStatics.begin(), wokenStatics.end(), &p) == wokenStatics.end()) wokenStatics.push_back(&p);
 }
 
+void PhysicsWorldImpl::Wake(Body& b) {
+    b.rb->activate(true);
+    if (b.kinematic && !b.listed) {
+        b.listed = true;
+        awakeKinematic.push_back(&b);
+    }
+}
+
+void PhysicsWorldImpl::MarkMoved(Body& b) {
+    Wake(b);
+    b.moved = true;
+}
+
 void PhysicsWorldImpl::Refilter(btCollisionObject* o) {
+    btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+    if (o->getUserIndex() == kBodyTag) {
+        proxy->m_collisionFilterGroup = FilterGroup(*static_cast<const Body*>(o->getUserPointer()));
+    } else if (o->getUserIndex() == kPartTag) {
+        proxy->m_collisionFilterGroup = FilterGroup(*static_cast<const Part*>(o->getUserPointer()));
+    }
     world.refreshBroadphaseProxy(o);
     if (o->getUserIndex() == kBodyTag) {
-        auto* b = static_cast<Body*>(o->getUserPointer());
-        b->rb->activate(true);
-        b->moved = true;
+        MarkMoved(*static_cast<Body*>(o->getUserPointer()));
     } else if (o->getUserIndex() == kPartTag) {
         auto* p = static_cast<Part*>(o->getUserPointer());
         if (p->body) {
-            p->body->rb->activate(true);
+            Wake(*p->body);
             SyncRiders(*p->body);
         } else {
             WakeStatic(*p);
@@ -260,19 +277,30 @@ void PhysicsWorldImpl::CollectContacts(std::vector<ContactPair>& out) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         const int count = m->getNumContacts();
         if (count == 0) continue;
+        // Objects of one part carry its id; only compounds need the child's.
         const btManifoldPoint& first = m->getContactPoint(0);
-        const Part* a = PartOf(m->getBody0(), first.m_index0);
-        const Part* b = PartOf(m->getBody1(), first.m_index1);
-        if (!a || !b) continue;
-        const bool trigger = a->trigger || b->trigger;
-        if (trigger) {
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        ContactPair pair{static_cast<std::uint32_t>(o0->getUserIndex2()), static_cast<std::uint32_t>(o1->getUserIndex2()),
+                         o0->getUserIndex3() != 0 || o1->getUserIndex3() != 0};
+        if (o0->getUserIndex2() < 0) {
+            const Part* p = PartOf(o0, first.m_index0);
+            if (!p) continue;
+            pair.a = p->user;
+        }
+        if (o1->getUserIndex2() < 0) {
+            const Part* p = PartOf(o1, first.m_index1);
+            if (!p) continue;
+            pair.b = p->user;
+        }
+        if (pair.trigger) {
             // Solids keep contacts a little apart so that resting does not flicker; a trigger
             // counts only what really overlaps it.
             bool overlap = false;
             for (int k = 0; k < count && !overlap; ++k) overlap = m->getContactPoint(k).getDistance() <= 0.0f;
             if (!overlap) continue;
         }
-        out.push_back({a->user, b->user, trigger});
+        out.push_back(pair);
     }
 }
 

@@ -53,15 +53,18 @@ struct Part {
 
 struct Body {
     std::unique_ptr<btRigidBody> rb;
+    PhysicsWorld::Handle handle = PhysicsWorld::kNone;
     std::unique_ptr<btCompoundShape> compound;  // only with several solids or an offset one
     std::vector<Part*> solids;
     std::vector<Part*> riders;  // triggers carried along
     float mass = 1.0f;
     bool kinematic = false;
     bool useGravity = true;
-    bool moved = false;  // posed by the caller since the last step
+    bool moved = false;   // posed by the caller since the last step
+    bool listed = false;  // in awakeKinematic
     int layer = 0;
     std::uint32_t solidLayers = 0;  // layers of its solids, for queries
+    void* user = nullptr;
 };
 
 struct Joint {
@@ -96,14 +99,12 @@ struct Slots {
     }
 };
 
-// What the pair filter and the queries need to know of a collision object.
-struct Side {
-    const Body* body = nullptr;  // its own body, the body it rides on, or none
-    int layer = 0;
-    bool trigger = false;
-    bool dynamic = false;
-    bool solidBody = false;  // a body object (its solids), not a part of its own
-};
+// What the pair filter needs is packed into the broadphase proxy, which the broadphase has at
+// hand: the group holds the layer and these flags, the mask the handle of the owning body.
+inline constexpr int kFilterTrigger = 1 << 5;
+inline constexpr int kFilterDynamic = 1 << 6;
+inline constexpr int kFilterBody = 1 << 7;
+inline constexpr int kFilterNoSolids = 1 << 8;
 
 struct PairFilter : btOverlapFilterCallback {
     const std::array<std::uint32_t, 32>* layerMasks = nullptr;
@@ -124,14 +125,15 @@ struct PhysicsWorldImpl {
     Slots<Body> bodies;
     Slots<Part> parts;
     Slots<Joint> joints;
-    std::vector<Part*> wokenStatics;  // moved or new static shapes, awake for one step
+    std::vector<Part*> wokenStatics;     // moved or new static shapes, awake for one step
+    std::vector<Body*> awakeKinematic;   // kinematic bodies to send back to sleep once still
+    std::vector<Body*> ridden;           // bodies that carry triggers
     std::uint32_t queryStamp = 0;
     btSphereShape querySphere{1.0f};
-    btCollisionObject queryObject;
+    std::vector<const btCollisionObject*> candidates;  // scratch of OverlapSphere
 
     PhysicsWorldImpl();
 
-    static Side Describe(const btCollisionObject* o);
     // The part a contact or a hit on o refers to (child: compound index, or -1).
     static Part* PartOf(const btCollisionObject* o, int child);
     // Whether a query with the filter may hit anything of o.
@@ -142,6 +144,9 @@ struct PhysicsWorldImpl {
     Part* PartAt(PhysicsWorld::Handle h) const { return parts.At(h); }
     Joint* JointAt(PhysicsWorld::Handle h) const { return joints.At(h); }
 
+    static int FilterGroup(const Body& b);
+    static int FilterGroup(const Part& p);
+    void AddToWorld(Body& b);
     void UpdateMass(Body& b);
     void ApplyGravity(Body& b);
     void UpdateLayerBits(Body& b);
@@ -153,6 +158,9 @@ struct PhysicsWorldImpl {
     // Carries the body's triggers along; a sleeping body's only when always.
     void SyncRiders(Body& b, bool always = true);
     void WakeStatic(Part& p);
+    // Wakes a body; a kinematic one sleeps again after a step without being moved.
+    void Wake(Body& b);
+    void MarkMoved(Body& b);
     // Drops the object's pairs so that the filter judges them again.
     void Refilter(btCollisionObject* o);
     void CollectContacts(std::vector<ContactPair>& out);

@@ -1,6 +1,10 @@
 // Sphere and ray queries of PhysicsWorld.
 #include "platform/PhysicsWorldImpl.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,29 +14,66 @@ namespace {
 // Rays of unlimited length stop here; far beyond any map.
 constexpr float kLongestRay = 1e5f;
 
-struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* probe = nullptr;
-    QueryFilter filter;
-    std::span<std::uint32_t> out;
-    int count = 0;
-    std::uint32_t stamp = 0;
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return count < static_cast<int>(out.size()) &&
-               PhysicsWorldImpl::MayHit(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
-        if (cp.getDistance() > 0.0f || count >= static_cast<int>(out.size())) return 0;
-        const bool first = w0->getCollisionObject() != probe;
-        Part* p = PhysicsWorldImpl::PartOf(first ? w0->getCollisionObject() : w1->getCollisionObject(),
-                                             first ? index0 : index1);
-        if (!p || p->queryStamp == stamp || !PhysicsWorldImpl::Hits(*p, filter)) return 0;
-        p->queryStamp = stamp;
-        out[static_cast<std::size_t>(count++)] = p->user;
-        return 0;
+// Everything whose box meets the query's box and that the filter lets through.
+struct Candidates : btBroadphaseAabbCallback {
+    const QueryFilter* filter = nullptr;
+    std::vector<const btCollisionObject*>* out = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (PhysicsWorldImpl::MayHit(o, *filter)) out->push_back(o);
+        return true;
     }
 };
+
+struct Depth : btDiscreteCollisionDetectorInterface::Result {
+    float distance = BT_LARGE_FLOAT;
+    void setShapeIdentifiersA(int, int) override {}
+    void setShapeIdentifiersB(int, int) override {}
+    void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
+        distance = std::min(distance, static_cast<float>(depth));
+    }
+};
+
+// Whether a sphere meets a shape placed at t: exact for spheres, boxes and capsules, by GJK for
+// anything else convex.
+bool SphereMeets(const btVector3& centre, btSphereShape& sphere, const btCollisionShape& shape,
+                 const btTransform& t) {
+    const btScalar r = sphere.getRadius();
+    const btVector3 local = t.invXform(centre);
+    switch (shape.getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE: {
+            const btScalar reach = r + static_cast<const btSphereShape&>(shape).getRadius();
+            return local.length2() <= reach * reach;
+        }
+        case BOX_SHAPE_PROXYTYPE: {
+            const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+            btVector3 nearest = local;
+            nearest.setMax(-half);
+            nearest.setMin(half);
+            return (local - nearest).length2() <= r * r;
+        }
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            const int axis = capsule.getUpAxis();
+            btVector3 nearest(0, 0, 0);
+            nearest[axis] = btClamped(local[axis], -capsule.getHalfHeight(), capsule.getHalfHeight());
+            const btScalar reach = r + capsule.getRadius();
+            return (local - nearest).length2() <= reach * reach;
+        }
+        default: {
+            btVoronoiSimplexSolver simplex;
+            btGjkEpaPenetrationDepthSolver depthSolver;
+            btGjkPairDetector gjk(&sphere, static_cast<const btConvexShape*>(&shape), &simplex, &depthSolver);
+            btGjkPairDetector::ClosestPointInput input;
+            input.m_transformA.setIdentity();
+            input.m_transformA.setOrigin(centre);
+            input.m_transformB = t;
+            Depth result;
+            gjk.getClosestPoints(input, result, nullptr);
+            return result.distance <= 0.0f;
+        }
+    }
+}
 
 struct RayCallback : btCollisionWorld::RayResultCallback {
     QueryFilter filter;
@@ -74,14 +115,31 @@ int PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius, const Que
     PhysicsWorldImpl& w = *impl_;
     if (out.empty() || !(radius > 0.0f)) return 0;
     w.querySphere.setUnscaledRadius(radius);
-    w.queryObject.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
-    OverlapCallback cb;
-    cb.probe = &w.queryObject;
-    cb.filter = filter;
-    cb.out = out;
-    cb.stamp = ++w.queryStamp;
-    w.world.contactTest(&w.queryObject, cb);
-    return cb.count;
+    const btVector3 c = ToBt(centre);
+    const btVector3 reach(radius, radius, radius);
+    w.candidates.clear();
+    Candidates candidates;
+    candidates.filter = &filter;
+    candidates.out = &w.candidates;
+    w.broadphase.aabbTest(c - reach, c + reach, candidates);
+    std::size_t count = 0;
+    auto consider = [&](const Part& p, const btTransform& t) {
+        if (count < out.size() && PhysicsWorldImpl::Hits(p, filter) && SphereMeets(c, w.querySphere, *p.shape, t)) {
+            out[count++] = p.user;
+        }
+    };
+    for (const btCollisionObject* o : w.candidates) {
+        if (count == out.size()) break;
+        if (o->getUserIndex() == kPartTag) {
+            consider(*static_cast<const Part*>(o->getUserPointer()), o->getWorldTransform());
+            continue;
+        }
+        const auto* b = static_cast<const Body*>(o->getUserPointer());
+        for (const Part* p : b->solids) {
+            consider(*p, b->compound ? o->getWorldTransform() * ToBt(p->pose) : o->getWorldTransform());
+        }
+    }
+    return static_cast<int>(count);
 }
 
 void PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
