@@ -127,8 +127,14 @@ void PhysicsWorld::RemoveBody(Handle handle) {
     // Its parts go with it, without rebuilding a shape that is about to go.
     w.world.removeRigidBody(b->rb.get());
     for (Part* p : b->riders) w.world.removeCollisionObject(p->object.get());
-    for (Part* p : b->riders) w.parts.Remove(p->handle);
-    for (Part* p : b->solids) w.parts.Remove(p->handle);
+    for (Part* p : b->riders) {
+        w.ForgetPart(p);
+        w.parts.Remove(p->handle);
+    }
+    for (Part* p : b->solids) {
+        w.ForgetPart(p);
+        w.parts.Remove(p->handle);
+    }
     std::erase(w.awakeKinematic, b);
     std::erase(w.ridden, b);
     w.bodies.Remove(handle);
@@ -302,7 +308,7 @@ void PhysicsWorld::RemovePart(Handle handle) {
     PhysicsWorldImpl& w = *impl_;
     Part* p = w.PartAt(handle);
     if (!p) return;
-    std::erase(w.wokenStatics, p);
+    w.ForgetPart(p);
     if (p->object) w.world.removeCollisionObject(p->object.get());
     if (Body* b = p->body) {
         if (std::erase(b->riders, p) > 0 && b->riders.empty()) std::erase(w.ridden, b);

@@ -270,8 +270,23 @@ void PhysicsWorldImpl::Refilter(btCollisionObject* o) {
     }
 }
 
+btTransform PhysicsWorldImpl::WorldTransformOf(const Part& p) {
+    if (p.object) return p.object->getWorldTransform();
+    const btTransform& body = p.body->rb->getWorldTransform();
+    return p.body->compound ? body * ToBt(p.pose) : body;
+}
+
+bool PhysicsWorldImpl::Near(const Part& a, const Part& b) {
+    btVector3 loA, hiA, loB, hiB;
+    a.shape->getAabb(WorldTransformOf(a), loA, hiA);
+    b.shape->getAabb(WorldTransformOf(b), loB, hiB);
+    const btVector3 slop(kContactSlop, kContactSlop, kContactSlop);
+    return TestAabbAgainstAabb2(loA - slop, hiA + slop, loB, hiB);
+}
+
 void PhysicsWorldImpl::CollectContacts(std::vector<ContactPair>& out) {
     out.clear();
+    heldNow.clear();
     const int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -283,15 +298,13 @@ void PhysicsWorldImpl::CollectContacts(std::vector<ContactPair>& out) {
         const btCollisionObject* o1 = m->getBody1();
         ContactPair pair{static_cast<std::uint32_t>(o0->getUserIndex2()), static_cast<std::uint32_t>(o1->getUserIndex2()),
                          o0->getUserIndex3() != 0 || o1->getUserIndex3() != 0};
-        if (o0->getUserIndex2() < 0) {
-            const Part* p = PartOf(o0, first.m_index0);
-            if (!p) continue;
-            pair.a = p->user;
-        }
-        if (o1->getUserIndex2() < 0) {
-            const Part* p = PartOf(o1, first.m_index1);
-            if (!p) continue;
-            pair.b = p->user;
+        if (o0->getUserIndex2() < 0 || o1->getUserIndex2() < 0) {
+            Part* a = PartOf(o0, first.m_index0);
+            Part* b = PartOf(o1, first.m_index1);
+            if (!a || !b) continue;
+            pair.a = a->user;
+            pair.b = b->user;
+            if (!pair.trigger) heldNow.push_back({a, b});
         }
         if (pair.trigger) {
             // Solids keep contacts a little apart so that resting does not flicker; a trigger
@@ -302,6 +315,21 @@ void PhysicsWorldImpl::CollectContacts(std::vector<ContactPair>& out) {
         }
         out.push_back(pair);
     }
+    // Bullet drops a compound part's contacts as soon as its box leaves the other's, where a
+    // single shape keeps them within a slop; hold those pairs while they are that near.
+    const std::size_t fresh = heldNow.size();
+    for (const HeldPair& h : held) {
+        const auto end = heldNow.begin() + static_cast<std::ptrdiff_t>(fresh);
+        if (std::find(heldNow.begin(), end, h) != end || !Near(*h.a, *h.b)) continue;
+        heldNow.push_back(h);
+        out.push_back({h.a->user, h.b->user, false});
+    }
+    held.swap(heldNow);
+}
+
+void PhysicsWorldImpl::ForgetPart(const Part* p) {
+    std::erase(wokenStatics, p);
+    std::erase_if(held, [p](const HeldPair& h) { return h.a == p || h.b == p; });
 }
 
 }  // namespace plat

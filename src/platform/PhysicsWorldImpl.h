@@ -14,6 +14,7 @@ inline constexpr int kBodyTag = 1;
 inline constexpr int kPartTag = 2;
 inline constexpr float kSleepLinear = 0.1f;
 inline constexpr float kSleepAngular = 0.1f;
+inline constexpr float kContactSlop = 0.02f;  // solids this close still touch
 
 inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -73,6 +74,12 @@ struct Joint {
     Body* b = nullptr;
 };
 
+struct HeldPair {
+    Part* a = nullptr;
+    Part* b = nullptr;
+    friend bool operator==(const HeldPair&, const HeldPair&) = default;
+};
+
 // Slots addressed by handle (index + 1); freed slots are used again.
 template <class T>
 struct Slots {
@@ -128,6 +135,8 @@ struct PhysicsWorldImpl {
     std::vector<Part*> wokenStatics;     // moved or new static shapes, awake for one step
     std::vector<Body*> awakeKinematic;   // kinematic bodies to send back to sleep once still
     std::vector<Body*> ridden;           // bodies that carry triggers
+    std::vector<HeldPair> held;          // solid contacts of compound parts in the last step
+    std::vector<HeldPair> heldNow;       // scratch
     std::uint32_t queryStamp = 0;
     btSphereShape querySphere{1.0f};
     std::vector<const btCollisionObject*> candidates;  // scratch of OverlapSphere
@@ -164,6 +173,10 @@ struct PhysicsWorldImpl {
     // Drops the object's pairs so that the filter judges them again.
     void Refilter(btCollisionObject* o);
     void CollectContacts(std::vector<ContactPair>& out);
+    static btTransform WorldTransformOf(const Part& p);
+    static bool Near(const Part& a, const Part& b);
+    // Drops every reference to a part that is about to go.
+    void ForgetPart(const Part* p);
 };
 
 }  // namespace plat

@@ -249,3 +249,66 @@ TEST_F(PhysicsBodyTest, TearingDownTheEngineWithLiveBodiesIsSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsBodyTest, ATriggerOnAChildRidesWithItsBodyAndTellsOnlyItsObject) {
+    auto* slime = Make<eng::SphereCollider>("slime", {0, 0, 0}, BodyKind::Dynamic);
+    Body(slime)->set_useGravity(false);
+    auto* range = eng::GameObject::Create("EatRange", slime->transform());
+    range->transform()->set_localPosition({0, 0, 1});
+    auto* trigger = range->AddComponent<eng::SphereCollider>();
+    trigger->set_isTrigger(true);
+    trigger->set_radius(2.0f);
+    range->AddComponent<ContactLog>();
+    Make("crumb", {0, 0, 6}, BodyKind::Kinematic);
+    Body(slime)->set_velocity({0, 0, 2});
+    Steps(75);  // 3 along: the range reaches 6, past the crumb's face at 5.5; the body's front is at 3.5
+    EXPECT_EQ(Log(range)->Take(), Strings{"trigger+crumb"});
+    EXPECT_TRUE(Log(slime)->Take().empty());
+    EXPECT_EQ(trigger->attachedRigidbody(), Body(slime));
+    // The trigger is not solid: the body was not slowed.
+    EXPECT_NEAR(Body(slime)->velocity().z, 2.0f, 1e-4f);
+}
+
+TEST_F(PhysicsBodyTest, SwitchingKinematicKeepsContactsAndStartsFromTheTransform) {
+    auto* zone = Make<eng::SphereCollider>("zone", {0, 5, 0}, BodyKind::None, true);
+    auto* table = Make("table", {0, 5, 0}, BodyKind::Kinematic);
+    Steps(5);
+    EXPECT_EQ(Log(zone)->Take(), Strings{"trigger+table"});
+    EXPECT_EQ(table->transform()->position().y, 5.0f);
+    Body(table)->set_isKinematic(false);
+    Steps(1);
+    EXPECT_TRUE(Log(zone)->Take().empty());  // still inside: no second enter
+    EXPECT_LT(table->transform()->position().y, 5.0f);
+    Steps(60);
+    EXPECT_EQ(Log(zone)->Take(), Strings{"trigger-table"});
+    // Frozen again where it is, as an eaten unit is.
+    Body(table)->set_isKinematic(true);
+    const float y = table->transform()->position().y;
+    Steps(20);
+    EXPECT_EQ(table->transform()->position().y, y);
+}
+
+TEST_F(PhysicsBodyTest, DisablingOneColliderOfABodyLeavesTheOthersTouching) {
+    Floor()->AddComponent<ContactLog>();
+    auto* table = eng::GameObject::Create("table");
+    table->transform()->set_position({0, 1, 0});
+    std::vector<eng::BoxCollider*> legs;
+    for (int i = 0; i < 4; ++i) {
+        auto* leg = eng::GameObject::Create("leg" + std::to_string(i), table->transform());
+        leg->transform()->set_localPosition({i % 2 ? 1.0f : -1.0f, -0.5f, i / 2 ? 1.0f : -1.0f});
+        leg->AddComponent<ContactLog>();
+        legs.push_back(leg->AddComponent<eng::BoxCollider>());
+        legs.back()->set_size({0.2f, 1, 0.2f});
+    }
+    table->AddComponent<eng::Rigidbody>();
+    Steps(100);
+    EXPECT_NEAR(table->transform()->position().y, 1.0f, 0.05f);
+    legs[0]->set_enabled(false);
+    Steps(3);
+    EXPECT_EQ(Log(legs[0]->gameObject())->Take(), (Strings{"collision+floor", "collision-floor"}));
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(Log(legs[i]->gameObject())->Take(), Strings{"collision+floor"});
+}
+
+}  // namespace
