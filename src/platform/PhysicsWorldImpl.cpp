@@ -7,8 +7,9 @@ namespace {
 
 constexpr float kMinSize = 1e-3f;
 
-// Bullet rounds shapes by a margin; keep it well inside small shapes.
-float MarginFor(float smallestExtent) { return std::clamp(0.1f * smallestExtent, 1e-4f, 0.04f); }
+// Bullet rounds shapes by a margin; keep it well inside small shapes. Boxes keep their size
+// under it; hulls grow by it, so theirs stays thin.
+float MarginFor(float smallestExtent, float most = 0.04f) { return std::clamp(0.1f * smallestExtent, 1e-4f, most); }
 glm::vec3 AbsScale(const glm::vec3& s) { return glm::max(glm::abs(s), glm::vec3(kMinSize)); }
 float MaxOf(const glm::vec3& v) { return std::max({v.x, v.y, v.z}); }
 float MinOf(const glm::vec3& v) { return std::min({v.x, v.y, v.z}); }
@@ -77,7 +78,7 @@ bool Rescale(btCollisionShape& shape, const ShapeDesc& d, const glm::vec3& scale
                 lo.setMin(hull.getScaledPoint(i));
                 hi.setMax(hull.getScaledPoint(i));
             }
-            hull.setMargin(MarginFor(std::max(MinOf(ToGlm(hi - lo)), kMinSize)));
+            hull.setMargin(MarginFor(std::max(MinOf(ToGlm(hi - lo)), kMinSize), 0.01f));
             hull.recalcLocalAabb();
             return true;
         }
