@@ -75,6 +75,7 @@ struct EngineScene {
         counter = zone->AddComponent<Counter>();
         trigger = zone->transform();
         for (int i = 0; i < 200; ++i) Step(i);  // settle: the kinematic boxes fall asleep
+        counter->enters = counter->exits = 0;
     }
     void Step(int step) {
         trigger->set_position(TriggerPosition(step));
