@@ -127,7 +127,10 @@ void PhysicsSystem::Remove(Rigidbody* b) {
     for (FixedJoint* j : joints_) {
         if (j->handle_ && (j->bodyA_ == b->handle_ || j->bodyB_ == b->handle_)) Unjoin(j);
     }
-    // Its parts go with it; its colliders wait for a body further up, or turn static.
+    // Its speed is kept for when it comes back. Its parts go with it; its colliders wait for a
+    // body further up, or turn static.
+    b->velocity_ = world_->Velocity(b->handle_);
+    b->angularVelocity_ = world_->AngularVelocity(b->handle_);
     world_->RemoveBody(b->handle_);
     for (Collider* c : b->colliders_) {
         c->part_ = 0;
@@ -211,7 +214,6 @@ Rigidbody* PhysicsSystem::OwnerOf(const Collider* c) {
     return nullptr;
 }
 
-
 void PhysicsSystem::Flush() {
     if (!pending_) return;
     pending_ = false;
@@ -294,10 +296,13 @@ void PhysicsSystem::SyncBodies() {
         const Transform* t = go->transform();
         // The colliders on the body's own object share its layer and scale.
         const int layer = go->layer();
+        const bool relayer = layer != b->layer_ && IsValidLayer(layer);
         const glm::vec3 scale = t->lossyScale();
-        if ((layer != b->layer_ && IsValidLayer(layer)) || scale != b->syncedScale_) {
-            if (IsValidLayer(layer) && layer != b->layer_) world_->SetBodyLayer(b->handle_, layer);
-            if (IsValidLayer(layer)) b->layer_ = layer;
+        if (relayer || scale != b->syncedScale_) {
+            if (relayer) {
+                b->layer_ = layer;
+                world_->SetBodyLayer(b->handle_, layer);
+            }
             b->syncedScale_ = scale;
             for (Collider* c : b->colliders_) {
                 if (c->gameObject() != go) continue;

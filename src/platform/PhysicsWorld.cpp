@@ -82,7 +82,8 @@ void PhysicsWorld::Step(float dt) {
     const auto& moving = w.world.getNonStaticRigidBodies();
     for (int i = 0; i < moving.size(); ++i) {
         const btRigidBody* rb = moving[i];
-        if (rb->isActive()) moved_.push_back({static_cast<const Body*>(rb->getUserPointer())->user, ToPose(rb->getWorldTransform())});
+        if (!rb->isActive()) continue;
+        moved_.push_back({static_cast<const Body*>(rb->getUserPointer())->user, ToPose(rb->getWorldTransform())});
     }
     for (Part* p : w.wokenStatics) p->object->setActivationState(ISLAND_SLEEPING);
     w.wokenStatics.clear();
@@ -403,11 +404,13 @@ void PhysicsWorld::RemoveJoint(Handle handle) {
 }
 
 int PhysicsWorld::bodyCount() const {
-    return static_cast<int>(std::count_if(impl_->bodies.items.begin(), impl_->bodies.items.end(), [](auto& b) { return b != nullptr; }));
+    const auto& items = impl_->bodies.items;
+    return static_cast<int>(items.size() - impl_->bodies.free.size());
 }
 
 int PhysicsWorld::partCount() const {
-    return static_cast<int>(std::count_if(impl_->parts.items.begin(), impl_->parts.items.end(), [](auto& p) { return p != nullptr; }));
+    const auto& items = impl_->parts.items;
+    return static_cast<int>(items.size() - impl_->parts.free.size());
 }
 
 }  // namespace plat

@@ -297,7 +297,8 @@ void PhysicsWorldImpl::CollectContacts(std::vector<ContactPair>& out) {
         const btManifoldPoint& first = m->getContactPoint(0);
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
-        ContactPair pair{static_cast<std::uint32_t>(o0->getUserIndex2()), static_cast<std::uint32_t>(o1->getUserIndex2()),
+        ContactPair pair{static_cast<std::uint32_t>(o0->getUserIndex2()),
+                         static_cast<std::uint32_t>(o1->getUserIndex2()),
                          o0->getUserIndex3() != 0 || o1->getUserIndex3() != 0};
         if (o0->getUserIndex2() < 0 || o1->getUserIndex2() < 0) {
             Part* a = PartOf(o0, first.m_index0);

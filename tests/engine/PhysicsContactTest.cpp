@@ -123,7 +123,9 @@ TEST_F(PhysicsContactTest, CallbacksCanDisableWhatTheyMeetAndComeBeforeUpdate) {
     auto* mouth = Make<eng::SphereCollider>("mouth", {10, 0, 0}, BodyKind::Kinematic, true);
     mouth->GetComponent<eng::SphereCollider>()->set_radius(2.0f);
     mouth->AddComponent<Eater>()->order = &order;
-    for (int i = 0; i < 3; ++i) Make("u" + std::to_string(i), {static_cast<float>(i) - 1.0f, 0, 0}, BodyKind::Kinematic);
+    for (int i = 0; i < 3; ++i) {
+        Make("u" + std::to_string(i), {static_cast<float>(i) - 1.0f, 0, 0}, BodyKind::Kinematic);
+    }
     Steps(2);
     order.clear();
     mouth->transform()->set_position({0, 0, 0});
