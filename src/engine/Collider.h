@@ -19,6 +19,8 @@ class Rigidbody;
 // the nearest Rigidbody on its object or above it; with none, it is static (moving its transform
 // still moves it). A trigger is not solid: it reports overlaps (OnTriggerEnter/Exit) to the
 // components of its object. Solid colliders report OnCollisionEnter/Exit when one side is dynamic.
+// Queries see each collider on its own object's layer; the solid colliders of a body meet other
+// colliders as one shape, on the layer of the body's object.
 class Collider : public Component {
 public:
     Collider() = default;
