@@ -101,6 +101,7 @@ void PhysicsSystem::FixedStep(float dt) {
 
 void PhysicsSystem::Add(Rigidbody* b) {
     b->system_ = this;
+    b->hasMovePosition_ = b->hasMoveRotation_ = false;  // asked while not live: nothing to sweep from
     b->slot_ = bodies_.size();
     bodies_.push_back(b);
     Transform* t = b->transform();
