@@ -19,6 +19,11 @@ TEST_F(PhysicsBodyTest, DynamicBodiesFallAndTheirTransformFollows) {
     Steps(1);
     EXPECT_NEAR(box->transform()->position().x, 3.0f, 1e-4f);
     EXPECT_NEAR(box->transform()->position().y, 200.0f - 0.02f * 10.0f, 0.01f);
+    // MovePosition puts a dynamic body there at the next step.
+    Body(box)->MovePosition({-2, 50, 1});
+    Steps(1);
+    EXPECT_NEAR(box->transform()->position().x, -2.0f, 1e-4f);
+    EXPECT_NEAR(box->transform()->position().y, 50.0f - 0.02f * 10.2f, 0.01f);
 }
 
 TEST_F(PhysicsBodyTest, KinematicBodiesHoldStillFollowTheirTransformAndPush) {
