@@ -1,6 +1,7 @@
 #include "engine/MeshCollider.h"
 
 #include "engine/Log.h"
+#include "engine/Mesh.h"
 #include "platform/PhysicsTypes.h"
 
 #include <algorithm>
@@ -30,6 +31,13 @@ std::vector<glm::vec3> BoxCorners(const glm::vec3& lo, const glm::vec3& hi) {
 
 // Without a mesh, a speck at the origin.
 MeshCollider::MeshCollider() : hull_(BoxCorners(glm::vec3(0.0f), glm::vec3(0.0f))) {}
+
+void MeshCollider::SetMesh(const Mesh& mesh) {
+    std::vector<glm::vec3> points;
+    points.reserve(mesh.data().vertices.size());
+    for (const plat::Vertex& v : mesh.data().vertices) points.push_back(v.position);
+    SetVertices(std::move(points));
+}
 
 void MeshCollider::SetVertices(std::vector<glm::vec3> vertices) {
     vertices_ = std::move(vertices);

@@ -5,6 +5,8 @@
 
 namespace eng {
 
+class Mesh;
+
 // The convex hull of a mesh's vertices, in the object's local space. Fewer than four distinct
 // vertices make no hull: the collider is then the box around them (and says so in the log).
 class MeshCollider final : public Collider {
@@ -12,6 +14,8 @@ public:
     MeshCollider();
     const std::vector<glm::vec3>& vertices() const { return vertices_; }
     void SetVertices(std::vector<glm::vec3> vertices);
+    // The hull of a render mesh's vertices.
+    void SetMesh(const Mesh& mesh);
 
 protected:
     void Describe(plat::ShapeDesc& out) const override;

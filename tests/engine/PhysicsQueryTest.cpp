@@ -1,7 +1,10 @@
 #include "PhysicsFixture.h"
 
 #include "engine/CapsuleCollider.h"
+#include "engine/MeshBuilder.h"
 #include "engine/MeshCollider.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <array>
@@ -126,6 +129,9 @@ TEST_F(PhysicsQueryTest, ShapesFollowTheWorldScaleOfTheirObject) {
     for (int i = 0; i < 8; ++i) cube.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
     cube.push_back({0, 0, 0});  // inside: not a corner
     hull->AddComponent<eng::MeshCollider>()->SetVertices(cube);
+    auto* prop = eng::GameObject::Create("prop");  // the hull of a render mesh (a table top and a leg)
+    prop->AddComponent<eng::MeshCollider>()->SetMesh(
+        *eng::MeshBuilder().Box({2, 0.2f, 2}).Cylinder(0.1f, 1.0f, glm::vec4(1), glm::translate(glm::mat4(1), {0, -0.6f, 0})).Build());
 
     struct Case {
         const char* name;
@@ -143,10 +149,11 @@ TEST_F(PhysicsQueryTest, ShapesFollowTheWorldScaleOfTheirObject) {
         {"a capsule's radius", capsule, {1, 1, 3}, {0, 5, 0}, {0, -1, 0}, 3.5f},
         {"a short capsule is a sphere", capsule, {0.25f, 1, 1}, {5, 0, 0}, {-1, 0, 0}, 4.5f},
         {"a hull per axis", hull, {1, 1, 4}, {0, 0, 5}, {0, 0, -1}, 3.0f},
+        {"a render mesh's hull", prop, {1, 1, 1}, {0, -5, 0}, {0, 1, 0}, 5.0f - 1.1f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (auto* go : {box, sphere, capsule, hull}) go->SetActive(go == c.object);
+        for (auto* go : {box, sphere, capsule, hull, prop}) go->SetActive(go == c.object);
         c.object->transform()->set_localScale(c.scale);
         Steps(1);
         eng::RaycastHit hit;
