@@ -26,6 +26,8 @@ plat::MaterialParams RenderQueue::Params(const Material& material) {
     return p;
 }
 
+plat::TextureHandle RenderQueue::TextureFor(const Texture& texture) { return system_.TextureFor(texture); }
+
 void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, const glm::vec3& worldCenter) {
     if (material.kind() == plat::ShaderKind::Transparent) {
         plat::MeshBatch b;
@@ -46,8 +48,7 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const glm:
     pass_->opaque[it->second].models.push_back(model);
 }
 
-plat::DynamicBatch& RenderQueue::Dynamic(const Material& material) {
-    plat::MaterialParams p = Params(material);
+plat::DynamicBatch& RenderQueue::Dynamic(const plat::MaterialParams& p) {
     if (pass_->dynamic.empty() || !(pass_->dynamic.back().material == p)) {
         plat::DynamicBatch& b = pass_->dynamic.emplace_back();
         b.material = p;

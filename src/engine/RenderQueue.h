@@ -29,7 +29,11 @@ public:
 
     void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, const glm::vec3& worldCenter);
     // A batch to append vertices to; consecutive calls with equal material values share one.
-    plat::DynamicBatch& Dynamic(const Material& material);
+    plat::DynamicBatch& Dynamic(const Material& material) { return Dynamic(Params(material)); }
+    plat::DynamicBatch& Dynamic(const plat::MaterialParams& params);
+    // A material's values with its texture resolved for this frame's backend.
+    plat::MaterialParams Params(const Material& material);
+    plat::TextureHandle TextureFor(const Texture& texture);
 
 private:
     struct Key {
@@ -46,8 +50,6 @@ private:
         float distance;
         plat::MeshBatch batch;
     };
-
-    plat::MaterialParams Params(const Material& material);
 
     RenderSystem& system_;
     plat::CameraPass* pass_ = nullptr;

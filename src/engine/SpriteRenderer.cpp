@@ -26,10 +26,10 @@ void SpriteRenderer::Draw(RenderQueue& queue, const Camera& /*camera*/) {
     if (!queue.Visible(center, glm::vec3(glm::length(glm::vec3(m[0])) * h.x * 2 + glm::length(glm::vec3(m[1])) * h.y * 2))) return;
 
     // A material with its own texture keeps it; otherwise the sprite's texture is the main one.
-    Material mat = sharedMaterial() ? *sharedMaterial() : DefaultSpriteMaterial();
-    if (!mat.mainTexture()) mat.set_mainTexture(sprite->texture());
-    mat.set_kind(Material::Kind::Sprite);
-    plat::DynamicBatch& b = queue.Dynamic(mat);
+    plat::MaterialParams params = queue.Params(sharedMaterial() ? *sharedMaterial() : DefaultSpriteMaterial());
+    if (!params.mainTexture) params.mainTexture = queue.TextureFor(*sprite->texture());
+    params.kind = Material::Kind::Sprite;
+    plat::DynamicBatch& b = queue.Dynamic(params);
 
     const auto& tex = *sprite->texture();
     const glm::vec4 r = sprite->rect();

@@ -8,6 +8,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/RenderSystem.h"
 #include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "engine/TrailRenderer.h"
 
@@ -219,4 +220,27 @@ TEST_F(RenderTest, ParticlesBurstAgeOutAndStop) {
     EXPECT_NEAR(ps->particleCount(), 10, 1);
     ps->Stop(true);
     EXPECT_EQ(ps->particleCount(), 0);
+}
+
+TEST_F(RenderTest, SpritesSharingATextureShareABatch) {
+    auto sheet = eng::Texture::Make(plat::Image(32, 32, {255, 255, 255, 255}));
+    auto other = eng::Texture::Make(plat::Image(8, 8, {255, 0, 0, 255}));
+    auto add = [](std::shared_ptr<eng::Sprite> s, glm::vec3 at) {
+        auto* r = eng::GameObject::Create("Sprite")->AddComponent<eng::SpriteRenderer>();
+        r->sprite = std::move(s);
+        r->transform()->set_position(at);
+        return r;
+    };
+    add(std::make_shared<eng::Sprite>(sheet, glm::vec4(0, 0, 16, 16)), {0, 0, 0});
+    add(std::make_shared<eng::Sprite>(sheet, glm::vec4(16, 0, 16, 16)), {1, 0, 0});
+    add(eng::Sprite::Make(other), {2, 0, 0})->color = {1, 1, 1, 0.5f};
+    Frames(1);
+    const auto& dyn = log.passes.at(0).dynamic;
+    ASSERT_EQ(dyn.size(), 2u);
+    EXPECT_EQ(dyn[0].vertices.size(), 8u);
+    EXPECT_EQ(dyn[0].material.kind, plat::ShaderKind::Sprite);
+    EXPECT_NE(dyn[0].material.mainTexture, dyn[1].material.mainTexture);
+    // The second sprite samples the right half of the sheet.
+    EXPECT_FLOAT_EQ(dyn[0].vertices[4].uv.x, 0.5f);
+    EXPECT_EQ(dyn[1].vertices[0].color.a, 128);
 }
