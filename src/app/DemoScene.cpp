@@ -51,19 +51,24 @@ public:
         q.Filled({w * 0.1f, h * 0.05f, w * 0.9f, h * 0.075f}, {0, 0, 1, 1}, Color(1, 0.75f, 0.06f, 1), eng::Quads2D::Fill::Horizontal, fill);
 
         auto& text = eng::Engine::Get().Service<eng::TextSystem>();
-        plat::TextStyle style;
-        style.size = w * 0.075f;
-        style.boxWidth = w * 0.84f;
-        style.boxHeight = h * 0.1f;
-        style.alignH = plat::HorizontalAlign::Center;
-        style.alignV = plat::VerticalAlign::Middle;
-        text.Layout("史莱姆<color=#ffbe0f>大胃王</color> Slime Feast", style, title_);
+        // The title is laid out again only when the screen changes size.
+        if (laidWidth_ != w) {
+            laidWidth_ = w;
+            plat::TextStyle style;
+            style.size = w * 0.075f;
+            style.boxWidth = w * 0.84f;
+            style.boxHeight = h * 0.1f;
+            style.alignH = plat::HorizontalAlign::Center;
+            style.alignV = plat::VerticalAlign::Middle;
+            text.Layout("史莱姆<color=#ffbe0f>大胃王</color> Slime Feast", style, title_);
+        }
         if (auto* atlas = text.atlas())
             q.Glyphs(title_, {w * 0.08f, h * 0.96f}, text.AtlasTexture(render), {atlas->image().width(), atlas->image().height()});
     }
 
 private:
     plat::TextLayoutResult title_;
+    float laidWidth_ = 0.0f;
 };
 
 eng::GameObject* Prop(const char* name, std::shared_ptr<eng::Mesh> mesh, std::shared_ptr<eng::Material> mat, glm::vec3 at) {

@@ -148,7 +148,8 @@ void RenderSystem::Render() {
     const int width = engine.screenWidth(), height = engine.screenHeight();
     backend_->BeginFrame(width, height);
 
-    std::vector<Camera*> order(cameras_);
+    std::vector<Camera*>& order = cameraOrder_;
+    order.assign(cameras_.begin(), cameras_.end());
     std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
         if (static_cast<bool>(a->targetTexture) != static_cast<bool>(b->targetTexture)) return static_cast<bool>(a->targetTexture);
         return a->depth < b->depth;
@@ -189,7 +190,8 @@ void RenderSystem::Render() {
         backend_->DrawPass(pass);
     }
 
-    std::vector<Overlay*> overlays(overlays_);
+    std::vector<Overlay*>& overlays = overlayOrder_;
+    overlays.assign(overlays_.begin(), overlays_.end());
     std::stable_sort(overlays.begin(), overlays.end(), [](const Overlay* a, const Overlay* b) { return a->sortingOrder() < b->sortingOrder(); });
     for (Overlay* o : overlays) {
         layer_.vertices.clear();

@@ -50,7 +50,6 @@ public:
     void AddOverlay(Overlay* o);
     void RemoveOverlay(Overlay* o);
     const std::vector<Camera*>& cameras() const { return cameras_; }
-    std::size_t rendererCount() const { return renderers_.size(); }
 
     // GPU objects for assets, made or refreshed on demand and dropped once the asset is gone.
     plat::MeshHandle MeshFor(const Mesh& mesh);
@@ -88,6 +87,8 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
     std::vector<Overlay*> overlays_;
+    std::vector<Camera*> cameraOrder_;    // per-frame scratch, kept for its capacity
+    std::vector<Overlay*> overlayOrder_;
     std::unordered_map<const void*, Cached> meshes_, textures_, targets_;
     std::unordered_map<const void*, Cached> images_;
     std::unordered_map<std::string, float> globals_;

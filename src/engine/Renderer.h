@@ -22,7 +22,6 @@ public:
     void set_sharedMaterial(std::shared_ptr<Material> m) { sharedMaterial_ = std::move(m); }
     // This renderer's own copy of its material, made on first use, so changes stay local.
     const std::shared_ptr<Material>& material();
-    void set_material(std::shared_ptr<Material> m) { sharedMaterial_ = std::move(m); }
 
     // The material to draw with: the fallback when none is set.
     const Material& DrawMaterial() const;
