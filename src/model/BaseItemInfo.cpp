@@ -1,0 +1,3 @@
+#include "model/BaseItemInfo.h"
+
+void BaseItemInfo::InitDefault() { *this = BaseItemInfo{}; }

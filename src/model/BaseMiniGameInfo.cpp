@@ -1,0 +1,3 @@
+#include "model/BaseMiniGameInfo.h"
+
+void BaseMiniGameInfo::InitDefault() { *this = BaseMiniGameInfo{}; }

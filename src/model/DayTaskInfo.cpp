@@ -1,0 +1,3 @@
+#include "model/DayTaskInfo.h"
+
+void DayTaskInfo::InitDefault() { *this = DayTaskInfo{}; }

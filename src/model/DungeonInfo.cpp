@@ -1,0 +1,3 @@
+#include "model/DungeonInfo.h"
+
+void DungeonInfo::InitDefault() { *this = DungeonInfo{}; }

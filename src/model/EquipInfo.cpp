@@ -1,0 +1,3 @@
+#include "model/EquipInfo.h"
+
+void EquipInfo::InitDefault() { *this = EquipInfo{}; }

@@ -1,0 +1,3 @@
+#include "model/EvolveInfo.h"
+
+void EvolveInfo::InitDefault() { *this = EvolveInfo{}; }

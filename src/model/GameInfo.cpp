@@ -1,0 +1,3 @@
+#include "model/GameInfo.h"
+
+void GameInfo::InitDefault() { *this = GameInfo{}; }

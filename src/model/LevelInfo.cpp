@@ -1,0 +1,3 @@
+#include "model/LevelInfo.h"
+
+void LevelInfo::InitDefault() { *this = LevelInfo{}; }

@@ -1,0 +1,3 @@
+#include "model/PlayerInfo.h"
+
+void PlayerInfo::InitDefault() { *this = PlayerInfo{}; }

@@ -1,0 +1,3 @@
+#include "model/RunGameInfo.h"
+
+void RunGameInfo::InitDefault() { *this = RunGameInfo{}; }

@@ -1,0 +1,3 @@
+#include "model/SkinInfo.h"
+
+void SkinInfo::InitDefault() { *this = SkinInfo{}; }

@@ -1,0 +1,3 @@
+#include "model/TaskInfo.h"
+
+void TaskInfo::InitDefault() { *this = TaskInfo{}; }

@@ -1,0 +1,3 @@
+#include "model/WorldInfo.h"
+
+void WorldInfo::InitDefault() { *this = WorldInfo{}; }
