@@ -1,6 +1,7 @@
 #include "model/WorldModel.h"
 
 #include "engine/Log.h"
+#include "model/DataContral.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,3 +26,31 @@ void WorldModel::SetCurrency(int type, float delta) {
 float WorldModel::GetReward(CurrencyType type) { return Info->RewardNum[type]; }
 
 void WorldModel::SetReward(CurrencyType type, float amount) { Info->RewardNum[type] = amount; }
+
+void WorldModel::InitData(WorldInfo& info) {
+    Info = &info;
+    // The sub-models come in this order: equipment, skins, daily tasks, upgrades, one level per
+    // LevelData row, the tutorial level, the runner.
+    // Listeners that do nothing, kept so that events reach the models in the designed order.
+    EvtDispatcher::AddListener(Events::OnOfflineBack, EvtListener(this, kListenerTag, [](EvtArgs) {}));
+    EvtDispatcher::AddListener(Events::OnCurrencyChange, EvtListener(this, kListenerTag, [](EvtArgs) {}));
+}
+
+void WorldModel::LaterInit() { EvtDispatcher::Trigger(Events::OnLaterInit); }
+
+void WorldModel::AddLevel(int index) {
+    if (IsTutorial) {
+        IsTutorial = false;
+        return;
+    }
+    constexpr int kLast = WorldInfo::kLevelSlots - 1;
+    Info->CurrentLevel = index == -1 ? std::min(Info->CurrentLevel + 1, kLast) : std::clamp(index, 0, kLast);
+    Info->RewardNum[CurrencyType::Coin] = 1000.0f;
+    Info->MaxSizeProgress = 0.0f;
+    DataContral::SaveData();
+}
+
+void WorldModel::AddPlayNum() {
+    ++Info->PlayNum;
+    EvtDispatcher::Trigger(Events::OnFinishGame);
+}
