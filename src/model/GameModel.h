@@ -12,7 +12,12 @@ public:
     // Runs the day check against WallClock::Now() and raises Events::OnNewDay on a new day.
     explicit GameModel(std::shared_ptr<GameInfo> info);
 
+    // The day check: true (and Events::OnNewDay) when now falls on a later local calendar date
+    // than the last check, or when there was none; GameDays counts it and now becomes the last
+    // check. The constructor runs it; the offline control runs it again when the app returns.
+    bool CheckDay();
+
     std::shared_ptr<GameInfo> Info;
     bool isNewDay = false;
-    std::int64_t LastDayData = 0;  // the moment of this start's day check
+    std::int64_t LastDayData = 0;  // the moment of the last day check
 };

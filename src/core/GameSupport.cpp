@@ -1,0 +1,112 @@
+#include "core/GameSupport.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Shader.h"
+#include "engine/Time.h"
+#include "model/DataContral.h"
+
+#include <algorithm>
+
+namespace {
+const std::string kShaderClock = "globalUnscaledTime";
+}  // namespace
+
+void GameSupport::ActionList::Add(EvtListener action) {
+    items_.push_back(std::make_shared<const EvtListener>(std::move(action)));
+}
+
+void GameSupport::ActionList::Remove(const EvtListener& action) {
+    std::erase_if(items_, [&](const auto& e) { return *e == action; });
+}
+
+void GameSupport::ActionList::Invoke() const {
+    if (items_.empty()) return;
+    // Shared entries keep a listener that removes itself alive until its call returns.
+    const std::vector<std::shared_ptr<const EvtListener>> snapshot = items_;
+    for (const auto& action : snapshot) (*action)({});
+}
+
+void GameSupport::AddListener_FreeUpdate(EvtListener action) {
+    if (!Inst) {
+        eng::Log::Error("AddListener_FreeUpdate: the frame hub does not exist yet");
+        return;
+    }
+    Inst->AddIndex %= FreeUpdateCount;
+    Inst->FreeUpdateList[static_cast<std::size_t>(Inst->AddIndex)].Add(std::move(action));
+    ++Inst->AddIndex;
+}
+
+void GameSupport::RemoveListener_FreeUpdate(const EvtListener& action) {
+    if (!Inst) return;
+    for (ActionList& bucket : Inst->FreeUpdateList) bucket.Remove(action);
+}
+
+void GameSupport::LoadScene(const std::string& name, std::function<void()> startCB) {
+    SceneName = name;
+    SceneStartCB = std::move(startCB);
+    eng::Engine::Get().LoadScene(name);
+}
+
+void GameSupport::RunSceneStartCB() {
+    if (!SceneStartCB) return;
+    const auto cb = std::move(SceneStartCB);
+    SceneStartCB = nullptr;
+    cb();
+}
+
+void GameSupport::ResetStatics() {
+    OnFixedUpdate.Clear();
+    OnUpdate.Clear();
+    OnLaterUpdate.Clear();
+    SceneName.clear();
+    SceneStartCB = nullptr;
+}
+
+void GameSupport::Awake() {
+    Inst = this;
+    eng::GameObject::DontDestroyOnLoad(gameObject());
+    SaveTimeValue = SecondTimeValue = FreeTimeValue = 0;
+    FreeUpdateList.assign(FreeUpdateCount, ActionList{});
+}
+
+void GameSupport::OnDestroy() {
+    if (Inst == this) Inst = nullptr;
+}
+
+void GameSupport::Update() {
+    const float dt = eng::Time::deltaTime();
+    SecondTimeValue += dt;
+    if (SecondTimeValue >= 1.0f) {
+        SecondTimeValue = 0;  // a long frame is one tick: the excess is dropped
+        EvtDispatcher::Trigger(Events::OnTimeChange);
+        SaveTimeValue += 1;
+        if (SaveTimeValue > 60) {
+            SaveTimeValue = 0;
+            DataContral::SaveData();
+        }
+    }
+
+    OnUpdate.Invoke();
+    OnLaterUpdate.Invoke();
+
+    FreeTimeValue += dt;
+    if (FreeTimeValue >= 0.02f) {
+        FreeTimeValue = 0;
+        // Advanced first, so a bucket that fails or registers more still hands on to the next.
+        const auto run = static_cast<std::size_t>(RunIndex);
+        RunIndex = (RunIndex + 1) % FreeUpdateCount;
+        FreeUpdateList[run].Invoke();
+    }
+
+    ScaleTimeValue += eng::Time::unscaledDeltaTime();
+    if (ScaleTimeValue >= 1.0f) ScaleTimeValue = 0;
+    eng::Shader::SetGlobalFloat(kShaderClock, ScaleTimeValue);
+}
+
+void GameSupport::FixedUpdate() { OnFixedUpdate.Invoke(); }
+
+void GameSupport::OnApplicationFocus(bool /*focused*/) { DataContral::SaveData(); }
+
+void GameSupport::OnApplicationQuit() { DataContral::SaveData(); }
