@@ -1,13 +1,19 @@
 // Slime Feast: the game's entry point, windowed or headless.
 #include "app/DemoScene.h"
+#include "core/GameSupport.h"
+#include "core/OfflineControl.h"
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
+#include "engine/Resources.h"
 #include "engine/TextSystem.h"
+#include "model/DataContral.h"
+#include "model/SaveStoreOver.h"
 #include "platform/Font.h"
 #include "platform/AudioDeviceSdl.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Renderer.h"
 #include "platform/Window.h"
 
@@ -15,7 +21,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,6 +40,7 @@ struct Options {
     int height = 1170;
     std::string screenshot;
     std::string font;
+    std::string saveDir;
 };
 
 const CLI::Validator kPositive(
@@ -103,6 +112,59 @@ std::unique_ptr<plat::Window> OpenWindow(const Options& opt, eng::Engine& engine
     return window;
 }
 
+// --save-dir, else $XDG_DATA_HOME/slimefeast, else ~/.local/share/slimefeast; made when missing.
+std::filesystem::path SaveDirectory(const Options& opt, std::string* error) {
+    std::filesystem::path dir;
+    if (!opt.saveDir.empty()) {
+        dir = opt.saveDir;
+    } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && std::filesystem::path(xdg).is_absolute()) {
+        dir = std::filesystem::path(xdg) / "slimefeast";
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        dir = std::filesystem::path(home) / ".local" / "share" / "slimefeast";
+    } else {
+        *error = "no place for the save: set HOME or XDG_DATA_HOME, or give --save-dir";
+        return {};
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir)) {
+        *error = "cannot make the save directory '" + dir.string() + "': " + (ec ? ec.message() : "not a directory");
+        return {};
+    }
+    return dir;
+}
+
+// Opens save.db for the data hub, loads the tables and the save, and starts the frame hub and the
+// offline control. False, with the reason in *error, when the game cannot start.
+bool StartData(const Options& opt, eng::Engine& engine, std::string* error) {
+    // The build writes the resources beside the executable.
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) engine.resources().SetRoot(exe.parent_path() / "resources");
+
+    const std::filesystem::path dir = SaveDirectory(opt, error);
+    if (dir.empty()) return false;
+    std::filesystem::path aside;
+    auto kv = plat::KeyValueStore::Open(dir / "save.db", error, &aside);
+    if (!kv) return false;
+    if (!aside.empty()) {
+        eng::Log::Error("{} was no save database; moved it to {} and started a fresh one", kv->path().string(),
+                        aside.string());
+    }
+    DataContral::Store = std::make_shared<SaveStoreOver<plat::KeyValueStore>>(std::move(kv));
+    if (!DataContral::LoadData({}, error)) return false;
+
+    const WorldModel& world = *DataContral::CurrentWorld();
+    eng::Log::Info("save {}: level {} (index {}), coins {}, diamonds {}, run coins {}", (dir / "save.db").string(),
+                   world.CurrentLevel() + 1, world.CurrentLevel(), world.GetCurrency(CurrencyType::Coin),
+                   world.GetCurrency(CurrencyType::Diamond), world.GetCurrency(CurrencyType::RunCoin));
+    eng::GameObject::Create("GameSupport")->AddComponent<GameSupport>();
+    auto* offline = eng::GameObject::Create("OfflineControl");
+    eng::GameObject::DontDestroyOnLoad(offline);
+    offline->AddComponent<OfflineControl>()->Init();
+    return true;
+}
+
 // One loop for both faces. Headless and screenshot runs step fixed frames, so they repeat
 // exactly; a played window follows the wall clock at up to 120 frames a second.
 int Run(const Options& opt, eng::Engine& engine, plat::Window& window) {
@@ -146,6 +208,8 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "window size in pixels, default 540x1170")->check(kSize);
     app.add_option("--font", opt.font, "font file for the game's texts (default: WenQuanYi Micro Hei)");
     app.add_option("--screenshot", opt.screenshot, "after the last frame (--frames, default 1) write it to this PNG");
+    app.add_option("--save-dir", opt.saveDir,
+                   "keep the save (save.db) here (default: $XDG_DATA_HOME/slimefeast or ~/.local/share/slimefeast)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -172,9 +236,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", fontError.c_str());
         return 2;
     }
+    // Until the boot scene lands, start-up loads the data itself.
+    std::string dataError;
+    if (!StartData(opt, engine, &dataError)) {
+        std::fprintf(stderr, "%s\n", dataError.c_str());
+        DataContral::Reset();
+        return 2;
+    }
     engine.RegisterScene("S0", BuildDemoScene);
     engine.LoadSceneNow("S0");
     auto window = opt.headless ? plat::CreateNullWindow(opt.width, opt.height) : OpenWindow(opt, engine);
-    if (!window) return 1;
-    return Run(opt, engine, *window);
+    const int status = window ? Run(opt, engine, *window) : 1;
+    // The models leave the event bus while it still exists.
+    DataContral::Reset();
+    return status;
 }

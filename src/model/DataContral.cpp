@@ -87,6 +87,8 @@ std::shared_ptr<T> DataContral::Load() {
         } else {
             eng::Log::Error("save entry {} cannot be read; kept it in {} and replaced it by defaults", key, where);
         }
+    } else {
+        eng::Log::Info("save entry {} not found: starting from defaults", key);
     }
     record->InitDefault();
     Save(*record);
