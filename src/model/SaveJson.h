@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -225,7 +226,7 @@ bool SaveJson::ReadScalar(T& target, const Json& j, const Path& at) {
             ok = n >= std::numeric_limits<T>::min() && n <= std::numeric_limits<T>::max();
         }
     } else if constexpr (std::is_floating_point_v<T>) {
-        ok = j.is_number();
+        ok = j.is_number() && std::isfinite(j.get<T>());
     } else if constexpr (std::is_same_v<T, std::string>) {
         ok = j.is_string();
     } else {

@@ -220,13 +220,15 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "CurrentEquipIndex.7 is no valid key"},
         FillCase{"WrongTypesKeepDefaults", R"({"ShowNewTutorial": "no", "CurrentWorldId": 2.5, "taskInfo": 5,
-                   "WorldInfos": [{"DayTaskInfo": {"TaskID": [1, "x"]}, "PlayNum": 99999999999, "Currency": "lots"}]})",
+                   "WorldInfos": [{"DayTaskInfo": {"TaskID": [1, "x"]}, "PlayNum": 99999999999, "Currency": "lots",
+                   "MaxSizeProgress": 1e300}]})",
                  [](const PlayerInfo& p) {
                      EXPECT_TRUE(p.ShowNewTutorial);
                      EXPECT_EQ(p.CurrentWorldId, 1);
                      EXPECT_EQ(W(p).PlayNum, 0);
                      EXPECT_TRUE(W(p).DayTaskInfo.TaskID.empty());
                      EXPECT_EQ(W(p).Currency[1], 80.0f);
+                     EXPECT_EQ(W(p).MaxSizeProgress, 0.0f);
                  },
                  "PlayerInfo.ShowNewTutorial has a value of the wrong type"},
         FillCase{"ANonObjectIsAllDefaults", R"([1, 2, 3])",
