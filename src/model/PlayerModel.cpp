@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 PlayerModel::PlayerModel(std::shared_ptr<PlayerInfo> data) : Data(std::move(data)) {
