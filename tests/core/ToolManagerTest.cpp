@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Time.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,7 +134,7 @@ TEST_F(ToolManagerTest, GetRandomPosStaysInItsBox) {
 TEST_F(ToolManagerTest, ChildActiveStates) {
     auto* parent = eng::GameObject::Create("parent");
     std::vector<eng::GameObject*> kids;
-    for (int i = 0; i < 5; ++i) kids.push_back(eng::GameObject::Create("c" + std::to_string(i), parent->transform()));
+    for (int i = 0; i < 5; ++i) kids.push_back(eng::GameObject::Create(fmt::format("c{}", i), parent->transform()));
     auto states = [&] {
         std::vector<bool> s;
         for (auto* k : kids) s.push_back(k->activeSelf());
