@@ -1,4 +1,5 @@
 #pragma once
+#include "core/GameExtension.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -37,10 +38,10 @@ private:
 template <class T>
 T* ComponentSingleton<T>::inst() {
     T* known = m_inst.get();
-    if (known && !known->IsDestroyPending()) return known;
+    if (known && !GameExtension::IsDestroyed(known)) return known;
     std::lock_guard<std::recursive_mutex> guard(m_lock);
     known = m_inst.get();
-    if (!known || known->IsDestroyPending()) {
+    if (GameExtension::IsDestroyed(known)) {
         known = FindExisting();
         if (!known) {
             eng::GameObject* go = eng::GameObject::Create(SingletonTypeName(typeid(T)));
@@ -62,8 +63,7 @@ T* ComponentSingleton<T>::FindExisting() {
     eng::Engine& engine = eng::Engine::Get();
     for (eng::Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
         for (eng::GameObject* root : scene->roots()) {
-            if (root->IsDestroyPending()) continue;
-            if (T* t = root->GetComponentInChildren<T>()) return t;
+            if (T* t = root->GetComponentInChildren<T>(); t && !GameExtension::IsDestroyed(t)) return t;
         }
     }
     return nullptr;

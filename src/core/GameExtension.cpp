@@ -62,7 +62,7 @@ int GameExtension::NumRound(float value) {
 GameExtension::TimeParts GameExtension::SplitTime(double seconds) {
     // Beyond about 30 million years the days would not fit; nobody waits that long.
     constexpr double kMaxSeconds = 1e15;
-    if (!(seconds > 0.0)) seconds = 0.0;
+    if (!std::isfinite(seconds) || seconds < 0.0) seconds = 0.0;
     seconds = std::min(seconds, kMaxSeconds);
     TimeParts p;
     p.days = static_cast<std::int64_t>(seconds / 86400.0);
@@ -84,6 +84,17 @@ std::string GameExtension::ToTimeStr(float seconds) {
 }
 
 std::string GameExtension::ToTimeStr(int seconds) { return ToTimeStr(static_cast<float>(seconds)); }
+
+bool GameExtension::IsDestroyed(const eng::Object* object) {
+    if (!object) return true;
+    if (object->IsDestroyPending()) return true;
+    const auto* component = dynamic_cast<const eng::Component*>(object);
+    const eng::GameObject* go = component ? component->gameObject() : static_cast<const eng::GameObject*>(object);
+    for (const eng::Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+        if (t->gameObject()->IsDestroyPending()) return true;
+    }
+    return false;
+}
 
 void GameExtension::SetActiveBetter(eng::GameObject* object, bool active) {
     if (object && object->activeSelf() != active) object->SetActive(active);

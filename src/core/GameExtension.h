@@ -30,7 +30,7 @@ public:
     // Rounded to an int, halves to the even neighbour; NaN gives 0, the ends of int clamp.
     static int NumRound(float value);
 
-    // Whole days, hours, minutes and seconds of a duration; negative or NaN counts as 0.
+    // Whole days, hours, minutes and seconds of a duration; negative or non-finite counts as 0.
     struct TimeParts {
         std::int64_t days = 0;
         int hours = 0;
@@ -45,6 +45,10 @@ public:
     // base followed by "|" and each part (strings or integers): NewNodeName("Root|DayTask", 2).
     template <class... P>
     static std::string NewNodeName(std::string_view base, const P&... parts);
+
+    // Null, destroyed, or to be destroyed at the end of this frame (itself, the object of a
+    // component, or an ancestor).
+    static bool IsDestroyed(const eng::Object* object);
 
     // Changes the object's own active flag only when it differs; nothing for null.
     static void SetActiveBetter(eng::GameObject* object, bool active);

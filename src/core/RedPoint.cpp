@@ -56,5 +56,5 @@ void RedPoint::OnCountChange(int count) {
     state = count > 0;
     GameExtension::SetActiveBetter(icon.get(), state);
     if (ShowNum) valueText = count >= 100 ? "99+" : std::to_string(count);
-    StateListener::CallAll(OnStateChangeEvt, state, "RedPoint " + pointNodeName);
+    StateListener::CallAll(OnStateChangeEvt, state, pointNodeName);
 }

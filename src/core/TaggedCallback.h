@@ -24,8 +24,8 @@ public:
     bool operator==(const TaggedCallback& o) const { return owner_ == o.owner_ && tag_ == o.tag_; }
 
     // Calls every callback of list with arg. The callbacks may change the list: they run over a
-    // copy, one removed by an earlier call is skipped, and one that throws is logged (with what)
-    // and the rest still run.
+    // copy, one removed by an earlier call is skipped, and one that throws is logged (naming the
+    // list by what) and the rest still run.
     static void CallAll(const std::vector<TaggedCallback>& list, Arg arg, std::string_view what) {
         if (list.empty()) return;
         const std::vector<TaggedCallback> snapshot = list;

@@ -132,6 +132,6 @@ eng::Routine ToolManager::IDoAction(Wait wait, float seconds, std::function<void
         case Wait::Frame: co_await eng::NextFrame(); break;
     }
     // An owner destroyed before now (or being destroyed this frame) takes its action with it.
-    if (owned && (!owner || owner->IsDestroyPending())) co_return;
+    if (owned && GameExtension::IsDestroyed(owner.get())) co_return;
     action();
 }
