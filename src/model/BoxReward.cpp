@@ -16,11 +16,17 @@ std::string BoxReward::Name() const {
 }
 
 std::string BoxReward::ValueStr() const {
+    std::string text = "+";
     switch (RewardType) {
         case BoxRewardType::Speed:
-        case BoxRewardType::EXP: return "+" + GameExtension::ToNumString(Value * 100.0f, 0) + "%";
+        case BoxRewardType::EXP:
+            text += GameExtension::ToNumString(Value * 100.0f, 0);
+            text += '%';
+            return text;
         case BoxRewardType::GameTime:
-        case BoxRewardType::Coin: return "+" + GameExtension::ToNumString(Value, 0);
+        case BoxRewardType::Coin:
+            text += GameExtension::ToNumString(Value, 0);
+            return text;
     }
     return {};
 }

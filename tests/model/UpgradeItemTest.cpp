@@ -15,7 +15,10 @@ public:
         for (Events e : events) {
             EvtDispatcher::AddListener(e, EvtListener(&order, static_cast<int>(e), [this, e](EvtArgs args) {
                 std::string name(EventName(e));
-                if (e == Events::OnAttributeRefresh) name += ":" + std::to_string(static_cast<int>(std::get<AttributeType>(args[0])));
+                if (e == Events::OnAttributeRefresh) {
+                    name += ':';
+                    name += std::to_string(static_cast<int>(std::get<AttributeType>(args[0])));
+                }
                 order.push_back(name);
             }));
         }
