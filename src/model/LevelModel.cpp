@@ -20,6 +20,12 @@ void LevelModel::Init(LevelInfo& info, int value) {
     InitData();
 }
 
+void LevelModel::ClearCurves() {
+    UnitEXPList.clear();
+    PlayerEXPList.clear();
+    PlayerSizeList.clear();
+}
+
 void LevelModel::AppendCurves(const MapData::Curves& c) {
     UnitEXPList.push_back(c.UnitExp);
     PlayerEXPList.push_back(c.Exp);
@@ -27,9 +33,7 @@ void LevelModel::AppendCurves(const MapData::Curves& c) {
 }
 
 void LevelModel::InitData() {
-    UnitEXPList.clear();
-    PlayerEXPList.clear();
-    PlayerSizeList.clear();
+    ClearCurves();
     if (MapIndex() < 0 || MapIndex() >= MapData::kMapCount) {
         eng::Log::Error("LevelModel: level {} names map {}, which has no curves", ID(), MapIndex());
         return;

@@ -44,5 +44,6 @@ public:
     virtual int GetUnitEXP(int sizeLV) const;
 
 protected:
+    void ClearCurves();
     void AppendCurves(const MapData::Curves& c);
 };

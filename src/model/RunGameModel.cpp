@@ -73,14 +73,18 @@ int RunGameModel::BossIndex() const {
     return m < 0 ? m + templates : m;
 }
 
-float RunGameModel::BossReward() const {
+const RunBossData* RunGameModel::Boss() const {
     const auto& bosses = DataContral::ExcleData().m_RunBossData;
-    const int i = ListIndex::Clamp(BossIndex(), bosses.size(), "RunGameModel.BossReward");
-    return i < 0 ? 0.0f : bosses[static_cast<std::size_t>(i)].RewardCoin;
+    const int i = ListIndex::Clamp(BossIndex(), bosses.size(), "RunGameModel boss");
+    return i < 0 ? nullptr : &bosses[static_cast<std::size_t>(i)];
+}
+
+float RunGameModel::BossReward() const {
+    const RunBossData* boss = Boss();
+    return boss ? boss->RewardCoin : 0.0f;
 }
 
 float RunGameModel::TargetLV() const {
-    const auto& bosses = DataContral::ExcleData().m_RunBossData;
-    const int i = ListIndex::Clamp(BossIndex(), bosses.size(), "RunGameModel.TargetLV");
-    return i < 0 ? 0.0f : bosses[static_cast<std::size_t>(i)].TargetSize;
+    const RunBossData* boss = Boss();
+    return boss ? boss->TargetSize : 0.0f;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "config/RunBossData.h"
 #include "model/BaseItemModel.h"
 #include "model/BaseMiniGameModel.h"
 #include "model/RunGameInfo.h"
@@ -52,4 +53,8 @@ public:
     int BossIndex() const;
     float BossReward() const;
     float TargetLV() const;
+
+private:
+    // The RunBossData row at BossIndex (the last one, logged, when the table is shorter).
+    const RunBossData* Boss() const;
 };

@@ -3,6 +3,7 @@
 #include "model/SkinInfo.h"
 #include "model/SkinItemModel.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>

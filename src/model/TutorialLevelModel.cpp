@@ -3,8 +3,6 @@
 #include "model/DataContral.h"
 
 void TutorialLevelModel::InitData() {
-    UnitEXPList.clear();
-    PlayerEXPList.clear();
-    PlayerSizeList.clear();
+    ClearCurves();
     for (const MapData& row : DataContral::ExcleData().m_MapData) AppendCurves(row.Tutorial());
 }

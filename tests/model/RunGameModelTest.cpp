@@ -58,7 +58,7 @@ TEST_F(RunGameModelTest, BossFollowsTheLevelModuloTheTemplates) {
     DataContral::Config.LVPrefabNameList.assign(bosses.size() + 2, "Track");
     RunSave().Level = static_cast<int>(bosses.size()) + 1;
     EXPECT_EQ(Run().BossReward(), bosses.back().RewardCoin);
-    EXPECT_TRUE(LogContains("RunGameModel.BossReward"));
+    EXPECT_TRUE(LogContains("RunGameModel boss: index 6"));
     DataContral::Config.LVPrefabNameList.clear();
     EXPECT_EQ(Run().BossIndex(), 0);
     EXPECT_TRUE(LogContains("no runner level templates"));
