@@ -1,0 +1,4 @@
+#pragma once
+
+// The side games.
+enum class MiniGameType : int { Run = 0 };
