@@ -2,6 +2,13 @@
 
 #include "engine/Log.h"
 #include "model/DataContral.h"
+#include "model/DayTaskModel.h"
+#include "model/EquipModel.h"
+#include "model/EvolveModel.h"
+#include "model/LevelModel.h"
+#include "model/RunGameModel.h"
+#include "model/SkinModel.h"
+#include "model/TutorialLevelModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,14 +36,38 @@ void WorldModel::SetReward(CurrencyType type, float amount) { Info->RewardNum[ty
 
 void WorldModel::InitData(WorldInfo& info) {
     Info = &info;
-    // The sub-models come in this order: equipment, skins, daily tasks, upgrades, one level per
-    // LevelData row, the tutorial level, the runner.
+    // This order is the start-up order of the whole model layer; later models read earlier ones.
+    Equip = std::make_shared<EquipModel>();
+    Equip->Init(info.EquipInfo);
+    Skin = std::make_shared<SkinModel>();
+    Skin->Init(info.SkinInfo);
+    DayTask = std::make_shared<DayTaskModel>(kDayTaskNum);
+    DayTask->Init(info.DayTaskInfo);
+    EvolveSystem = std::make_shared<EvolveModel>();
+    EvolveSystem->Init(info.EvolveInfo, this);
+    const auto rows = DataContral::ExcleData().m_LevelData.size();
+    if (info.LevelInfos.size() < rows) info.LevelInfos.resize(rows);  // before any model holds one
+    Levels.clear();
+    for (std::size_t i = 0; i < rows; ++i) {
+        auto level = std::make_shared<LevelModel>();
+        level->Init(info.LevelInfos[i], static_cast<int>(i));
+        Levels.push_back(std::move(level));
+    }
+    auto tutorial = std::make_shared<TutorialLevelModel>();
+    tutorial->Init(TutorialInfo, 0);
+    TutorialModel = std::move(tutorial);
+    RunGame = std::make_shared<RunGameModel>();
+    RunGame->Init(info.RunGame);
     // Listeners that do nothing, kept so that events reach the models in the designed order.
     EvtDispatcher::AddListener(Events::OnOfflineBack, EvtListener(this, kListenerTag, [](EvtArgs) {}));
     EvtDispatcher::AddListener(Events::OnCurrencyChange, EvtListener(this, kListenerTag, [](EvtArgs) {}));
 }
 
-void WorldModel::LaterInit() { EvtDispatcher::Trigger(Events::OnLaterInit); }
+void WorldModel::LaterInit() {
+    Equip->LaterInit();
+    EvolveSystem->LaterInit();
+    EvtDispatcher::Trigger(Events::OnLaterInit);
+}
 
 void WorldModel::AddLevel(int index) {
     if (IsTutorial) {
@@ -46,11 +77,13 @@ void WorldModel::AddLevel(int index) {
     constexpr int kLast = WorldInfo::kLevelSlots - 1;
     Info->CurrentLevel = index == -1 ? std::min(Info->CurrentLevel + 1, kLast) : std::clamp(index, 0, kLast);
     Info->RewardNum[CurrencyType::Coin] = 1000.0f;
+    EvolveSystem->CleanData();
     Info->MaxSizeProgress = 0.0f;
     DataContral::SaveData();
 }
 
 void WorldModel::AddPlayNum() {
     ++Info->PlayNum;
+    Skin->ChackNewUnlockSkin();
     EvtDispatcher::Trigger(Events::OnFinishGame);
 }

@@ -87,4 +87,5 @@ public:
 
 private:
     static constexpr int kListenerTag = 1;
+    static constexpr int kDayTaskNum = 3;
 };

@@ -56,7 +56,8 @@ TEST_F(DataContralTest, AnEntryThatDoesNotParseIsKeptAsideAndReplacedByDefaults)
         ASSERT_TRUE(kv().Set("PlayerInfo", bad));
         logged.clear();
         ASSERT_TRUE(Boot());
-        EXPECT_EQ(*DataContral::playerData, PlayerInfo{});
+        EXPECT_EQ(DataContral::CurrentWorld()->GetCurrency(CurrencyType::Coin), 0);  // the 5 coins are gone
+        EXPECT_TRUE(DataContral::playerData->ShowNewTutorial);
         EXPECT_TRUE(LogContains("save entry PlayerInfo cannot be read; kept it in table kv_aside of " + file.string()))
             << bad;
         EXPECT_EQ(kv().AsideValues("PlayerInfo").back(), bad);

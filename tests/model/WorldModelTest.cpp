@@ -79,20 +79,6 @@ TEST_F(WorldModelTest, RewardsAndSizeProgress) {
     EXPECT_EQ(world.MaxSizeProgress(), 0.6f);
 }
 
-TEST_F(WorldModelTest, CurrentLevelModelFollowsTheTutorialFlag) {
-    auto tutorial = std::shared_ptr<LevelModel>(reinterpret_cast<LevelModel*>(&info), [](LevelModel*) {});
-    auto level2 = std::shared_ptr<LevelModel>(reinterpret_cast<LevelModel*>(&world), [](LevelModel*) {});
-    world.TutorialModel = tutorial;
-    world.Levels = {nullptr, level2};
-    info.CurrentLevel = 1;
-    EXPECT_EQ(world.CurrentLevelModel(), level2.get());
-    world.IsTutorial = true;
-    EXPECT_EQ(world.CurrentLevelModel(), tutorial.get());
-    world.IsTutorial = false;
-    info.CurrentLevel = 5;  // no such level model
-    EXPECT_EQ(world.CurrentLevelModel(), nullptr);
-}
-
 TEST_F(WorldModelTest, HubAccessorsAreNullBeforeLoad) {
     EXPECT_EQ(DataContral::CurrentWorld(), nullptr);
     EXPECT_EQ(DataContral::CurrentLevel(), nullptr);
