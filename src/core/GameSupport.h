@@ -56,7 +56,8 @@ public:
     static void RemoveListener_FreeUpdate(const EvtListener& action);
 
     // Switches to the scene name; startCB (may be empty) waits in SceneStartCB for the next game
-    // controller, which runs it through RunSceneStartCB.
+    // controller, which runs it through RunSceneStartCB. The fade through the scene "LoadScene"
+    // comes with the panel root's mask; until then the switch is direct.
     static void LoadScene(const std::string& name, std::function<void()> startCB);
     // Runs SceneStartCB once, if set, and clears it.
     static void RunSceneStartCB();
