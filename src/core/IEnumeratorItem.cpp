@@ -1,15 +1,18 @@
 #include "core/IEnumeratorItem.h"
 
+#include "core/GameSupport.h"
 #include "core/ToolManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
 
-IEnumeratorItem::IEnumeratorItem(eng::Component* owner) : OBJ(owner), onToolManager_(owner == nullptr) {}
+IEnumeratorItem::IEnumeratorItem(eng::Component* owner) : OBJ(owner), onHub_(owner == nullptr) {}
 
 void IEnumeratorItem::Start(eng::Routine routine) {
     Stop();
-    if (onToolManager_ && !OBJ) OBJ = ToolManager::inst();
+    if (onHub_ && !OBJ) {
+        OBJ = GameSupport::Inst ? static_cast<eng::Component*>(GameSupport::Inst) : ToolManager::inst();
+    }
     eng::Component* owner = OBJ.get();
     if (!owner) {
         eng::Log::Warning("IEnumeratorItem: routine not started, its owner is gone");

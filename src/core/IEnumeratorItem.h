@@ -4,8 +4,9 @@
 #include "engine/Routine.h"
 
 // Keeps at most one routine running through it: starting another stops the one before.
-// Its routines run on the given owner; with none, on ToolManager's persistent object (taken when
-// the first routine starts, so a handle can be made before any scene exists).
+// Its routines run on the given owner; with none, on the frame hub (or, before the hub exists, on
+// ToolManager's persistent object), taken when the first routine starts, so a handle can be made
+// before any scene exists.
 class IEnumeratorItem {
 public:
     explicit IEnumeratorItem(eng::Component* owner = nullptr);
@@ -21,5 +22,5 @@ public:
     eng::Ref<eng::Component> OBJ;
 
 private:
-    bool onToolManager_ = false;
+    bool onHub_ = false;
 };

@@ -1,5 +1,6 @@
 #include "CoreFixture.h"
 
+#include "core/GameSupport.h"
 #include "core/IEnumeratorItem.h"
 #include "core/ToolManager.h"
 #include "engine/GameObject.h"
@@ -61,7 +62,18 @@ TEST_F(IEnumeratorItemTest, StopOnAnEmptyHandleDoesNothing) {
     EXPECT_FALSE(unowned.OBJ);
 }
 
-TEST_F(IEnumeratorItemTest, WithoutAnOwnerItRunsOnToolManager) {
+TEST_F(IEnumeratorItemTest, WithoutAnOwnerItRunsOnTheFrameHub) {
+    eng::GameObject* hubObject = eng::GameObject::Create("GameSupport");
+    GameSupport* hub = hubObject->AddComponent<GameSupport>();
+    IEnumeratorItem handle;
+    handle.Start(Ticker(&steps, "h"));
+    EXPECT_EQ(handle.OBJ.get(), hub);
+    Frames(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"h0", "h1"}));
+    eng::GameObject::Destroy(hubObject);
+}
+
+TEST_F(IEnumeratorItemTest, BeforeTheFrameHubExistsItRunsOnToolManager) {
     IEnumeratorItem handle;
     handle.Start(Ticker(&steps, "t"));
     EXPECT_EQ(handle.OBJ.get(), ToolManager::inst());
