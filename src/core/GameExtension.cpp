@@ -100,40 +100,21 @@ void GameExtension::SetActiveBetter(eng::GameObject* object, bool active) {
     if (object && object->activeSelf() != active) object->SetActive(active);
 }
 
-void GameExtension::SetX(eng::Transform* t, float x) {
+namespace {
+// One coordinate of the world or local position.
+void SetAxis(eng::Transform* t, int axis, float value, bool local) {
     if (!t) return;
-    glm::vec3 p = t->position();
-    p.x = x;
-    t->set_position(p);
+    glm::vec3 p = local ? t->localPosition() : t->position();
+    p[axis] = value;
+    local ? t->set_localPosition(p) : t->set_position(p);
 }
+}  // namespace
 
-void GameExtension::SetY(eng::Transform* t, float y) {
-    if (!t) return;
-    glm::vec3 p = t->position();
-    p.y = y;
-    t->set_position(p);
-}
-
-void GameExtension::SetZ(eng::Transform* t, float z) {
-    if (!t) return;
-    glm::vec3 p = t->position();
-    p.z = z;
-    t->set_position(p);
-}
-
-void GameExtension::SetLocalX(eng::Transform* t, float x) {
-    if (!t) return;
-    glm::vec3 p = t->localPosition();
-    p.x = x;
-    t->set_localPosition(p);
-}
-
-void GameExtension::SetLocalY(eng::Transform* t, float y) {
-    if (!t) return;
-    glm::vec3 p = t->localPosition();
-    p.y = y;
-    t->set_localPosition(p);
-}
+void GameExtension::SetX(eng::Transform* t, float x) { SetAxis(t, 0, x, false); }
+void GameExtension::SetY(eng::Transform* t, float y) { SetAxis(t, 1, y, false); }
+void GameExtension::SetZ(eng::Transform* t, float z) { SetAxis(t, 2, z, false); }
+void GameExtension::SetLocalX(eng::Transform* t, float x) { SetAxis(t, 0, x, true); }
+void GameExtension::SetLocalY(eng::Transform* t, float y) { SetAxis(t, 1, y, true); }
 
 void GameExtension::LookAtXZ(eng::Transform* t, const glm::vec3& target) {
     if (!t) return;
