@@ -234,6 +234,8 @@ void Canvas::BuildLayer(RenderSystem& system, plat::Layer2D& layer) {
     const float scale = scaleFactor();
     layer.matrix = glm::ortho(0.0f, screen.x, 0.0f, screen.y) * glm::translate(glm::mat4(1.0f), glm::vec3(screen * 0.5f, 0.0f)) *
                    glm::scale(glm::mat4(1.0f), glm::vec3(scale, scale, 1.0f));
+    // Texts lay out first: one may grow the glyph atlas, which changes the uv of those before it.
+    for (const Entry& e : entries_) e.graphic->Mesh(scale);
     int clip = -1;
     for (const Entry& e : entries_) {
         if (e.clip != clip) {

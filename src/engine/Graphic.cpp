@@ -46,10 +46,10 @@ bool Graphic::shine() const { return material_ && material_->IsKeywordEnabled("S
 const plat::Layer2D& Graphic::Mesh(float pixelScale) {
     const RectTransform* rt = rectTransform();
     const Rect r = rt ? rt->rect() : Rect{};
-    if (dirty_ || r != meshRect_ || pixelScale != meshScale_ || MeshOutdated()) {
+    if (dirty_ || r != meshRect_ || MeshOutdated(pixelScale)) {
         dirty_ = false;
+        ++meshBuilds_;
         meshRect_ = r;
-        meshScale_ = pixelScale;
         mesh_.vertices.clear();
         mesh_.indices.clear();
         mesh_.batches.clear();

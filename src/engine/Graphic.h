@@ -42,9 +42,11 @@ public:
     virtual bool Raycast(glm::vec2 localPoint) const;
 
     void SetVerticesDirty() { dirty_ = true; }
-    // The geometry in this graphic's own space for a canvas scale of pixelScale pixels per unit;
+    // The geometry in this graphic's own space for a canvas of pixelScale pixels per unit;
     // rebuilt only when stale.
     const plat::Layer2D& Mesh(float pixelScale);
+    // How many times the geometry was built (it is kept while nothing it shows changes).
+    int meshBuildCount() const { return meshBuilds_; }
     // The texture the geometry samples; 0 is plain white.
     virtual plat::TextureHandle ResolveTexture(RenderSystem& /*render*/) { return 0; }
 
@@ -54,8 +56,9 @@ protected:
 
     // Fills the geometry for rect, in this graphic's own space.
     virtual void OnPopulateMesh(Quads2D& q, const Rect& rect, float pixelScale) = 0;
-    // True when the geometry is stale for a reason only the graphic sees (the glyph atlas grew).
-    virtual bool MeshOutdated() const { return false; }
+    // True when the geometry is stale for a reason only the graphic sees (a text laid out in
+    // pixels on a canvas of another scale, a glyph atlas that grew).
+    virtual bool MeshOutdated(float /*pixelScale*/) const { return false; }
     // tint × the material's colour, and the colour times that.
     Color DrawTint() const;
     Color DrawColor() const { return color_ * DrawTint(); }
@@ -73,7 +76,7 @@ private:
     std::shared_ptr<Material> material_;
     plat::Layer2D mesh_;
     Rect meshRect_;
-    float meshScale_ = 0.0f;
+    int meshBuilds_ = 0;
     bool dirty_ = true;
 };
 

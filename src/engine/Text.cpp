@@ -41,10 +41,10 @@ TextSystem& Text::System() {
 
 plat::TextureHandle Text::ResolveTexture(RenderSystem& render) { return System().AtlasTexture(render); }
 
-bool Text::MeshOutdated() const {
+bool Text::MeshOutdated(float pixelScale) const {
     // The atlas grows when new glyphs arrive (uv are fractions of its size) or is replaced with the font.
     const plat::GlyphAtlas* atlas = system_ ? system_->atlas() : nullptr;
-    return laidAtlas_ != atlas || AtlasSize(atlas) != meshAtlasSize_;
+    return pixelScale != meshScale_ || laidAtlas_ != atlas || AtlasSize(atlas) != meshAtlasSize_;
 }
 
 void Text::OnPopulateMesh(Quads2D& q, const Rect& rect, float pixelScale) {
@@ -71,6 +71,7 @@ void Text::OnPopulateMesh(Quads2D& q, const Rect& rect, float pixelScale) {
         ++layoutCount_;
     }
     // Layout may have created the atlas (first text) or grown it.
+    meshScale_ = pixelScale;
     laidAtlas_ = system.atlas();
     meshAtlasSize_ = AtlasSize(system.atlas());
     if (layout_.quads.empty() || meshAtlasSize_.x == 0) return;

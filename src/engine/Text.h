@@ -50,7 +50,7 @@ public:
 
 protected:
     void OnPopulateMesh(Quads2D& q, const Rect& rect, float pixelScale) override;
-    bool MeshOutdated() const override;
+    bool MeshOutdated(float pixelScale) const override;
 
 private:
     TextSystem& System();
@@ -71,6 +71,7 @@ private:
     bool laidOut_ = false;
     int layoutCount_ = 0;
     glm::ivec2 meshAtlasSize_{0};  // atlas size the uv were computed for
+    float meshScale_ = 0.0f;
 };
 
 }  // namespace eng
