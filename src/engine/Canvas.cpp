@@ -34,10 +34,12 @@ Canvas* CanvasAbove(const Transform* t) {
 // Appends a graphic's geometry, carried into canvas space, sampling texture.
 void Append(plat::Layer2D& layer, const plat::Layer2D& mesh, const glm::mat4& m, plat::TextureHandle texture) {
     const auto base = static_cast<std::uint32_t>(layer.vertices.size());
-    for (plat::Vertex2D v : mesh.vertices) {
-        const glm::vec2 p = v.position;
-        v.position = {m[0][0] * p.x + m[1][0] * p.y + m[3][0], m[0][1] * p.x + m[1][1] * p.y + m[3][1]};
-        layer.vertices.push_back(v);
+    layer.vertices.resize(base + mesh.vertices.size());
+    plat::Vertex2D* out = layer.vertices.data() + base;
+    for (const plat::Vertex2D& v : mesh.vertices) {
+        *out = v;
+        out->position = {m[0][0] * v.position.x + m[1][0] * v.position.y + m[3][0], m[0][1] * v.position.x + m[1][1] * v.position.y + m[3][1]};
+        ++out;
     }
     for (const plat::Batch2D& b : mesh.batches) {
         if (layer.batches.empty() || layer.batches.back().texture != texture || layer.batches.back().shine != b.shine) {
@@ -47,7 +49,10 @@ void Append(plat::Layer2D& layer, const plat::Layer2D& mesh, const glm::mat4& m,
             nb.firstIndex = static_cast<std::uint32_t>(layer.indices.size());
             layer.batches.push_back(nb);
         }
-        for (std::uint32_t i = b.firstIndex; i < b.firstIndex + b.indexCount; ++i) layer.indices.push_back(mesh.indices[i] + base);
+        const std::size_t at = layer.indices.size();
+        layer.indices.resize(at + b.indexCount);
+        std::uint32_t* idx = layer.indices.data() + at;
+        for (std::uint32_t i = 0; i < b.indexCount; ++i) idx[i] = mesh.indices[b.firstIndex + i] + base;
         layer.batches.back().indexCount += b.indexCount;
     }
 }
@@ -160,25 +165,22 @@ void Canvas::PlaceRoot() {
     rt->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
     rt->set_pivot(glm::vec2(0.5f));
     rt->set_sizeDelta(want.screen / want.scale);
-    float worldPerUnit = want.scale;
-    if (want.camera) {
-        // Camera canvases fill the view at planeDistance. A camera kept inside its canvas is put
-        // back where it was, so the two do not chase each other.
+    // Camera canvases fill the view at planeDistance; overlays sit in pixel space.
+    const bool camera = want.camera != nullptr;
+    const float worldPerUnit =
+        camera ? 2.0f * planeDistance * std::tan(glm::radians(want.fieldOfView) * 0.5f) * want.scale / want.screen.y : want.scale;
+    rt->set_position(camera ? want.cameraPosition + want.cameraRotation * glm::vec3(0, 0, planeDistance) : glm::vec3(want.screen * 0.5f, 0.0f));
+    rt->set_rotation(camera ? want.cameraRotation : glm::quat(1, 0, 0, 0));
+    const glm::vec3 parentScale = rt->parent() ? rt->parent()->lossyScale() : glm::vec3(1.0f);
+    rt->set_localScale(glm::vec3(worldPerUnit) / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)));
+    // A camera kept inside its canvas is put back, so the two do not chase each other.
+    if (camera) {
         Transform* ct = want.camera->transform();
-        const bool inside = ct->IsChildOf(rt);
-        worldPerUnit = 2.0f * planeDistance * std::tan(glm::radians(want.fieldOfView) * 0.5f) * want.scale / want.screen.y;
-        rt->set_position(want.cameraPosition + want.cameraRotation * glm::vec3(0, 0, planeDistance));
-        rt->set_rotation(want.cameraRotation);
-        if (inside) {
+        if (ct->IsChildOf(rt)) {
             ct->set_position(want.cameraPosition);
             ct->set_rotation(want.cameraRotation);
         }
-    } else {
-        rt->set_position(glm::vec3(want.screen * 0.5f, 0.0f));
-        rt->set_rotation(glm::quat(1, 0, 0, 0));
     }
-    const glm::vec3 parentScale = rt->parent() ? rt->parent()->lossyScale() : glm::vec3(1.0f);
-    rt->set_localScale(glm::vec3(worldPerUnit) / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)));
     placed_ = want;
 }
 
@@ -203,7 +205,7 @@ void Canvas::Visit(Transform* t, Canvas* nearest, int clip, const glm::mat4& wor
         }
         if (rt->mask_ && rt->mask_->isActiveAndEnabled()) clip = PushClip(*rt, clip, worldToCanvas);
         if (Graphic* g = rt->graphic_; g && g->isActiveAndEnabled())
-            entries_.push_back({g, nearest, clip, worldToCanvas * rt->localToWorldMatrix()});
+            entries_.push_back({g, rt, nearest, clip, worldToCanvas * rt->localToWorldMatrix()});
     }
     for (Transform* child : t->children()) Visit(child, nearest, clip, worldToCanvas, false);
 }
@@ -235,7 +237,7 @@ void Canvas::BuildLayer(RenderSystem& system, plat::Layer2D& layer) {
     layer.matrix = glm::ortho(0.0f, screen.x, 0.0f, screen.y) * glm::translate(glm::mat4(1.0f), glm::vec3(screen * 0.5f, 0.0f)) *
                    glm::scale(glm::mat4(1.0f), glm::vec3(scale, scale, 1.0f));
     // Texts lay out first: one may grow the glyph atlas, which changes the uv of those before it.
-    for (const Entry& e : entries_) e.graphic->Mesh(scale);
+    for (const Entry& e : entries_) e.graphic->Mesh(e.rect->rect(), scale);
     int clip = -1;
     for (const Entry& e : entries_) {
         if (e.clip != clip) {
@@ -245,7 +247,7 @@ void Canvas::BuildLayer(RenderSystem& system, plat::Layer2D& layer) {
             layer.clip = clip < 0 ? glm::ivec4(0) : ClipPixels(clips_[static_cast<std::size_t>(clip)]);
         }
         if (clip >= 0 && (layer.clip.z <= 0 || layer.clip.w <= 0)) continue;  // clipped away entirely
-        const plat::Layer2D& mesh = e.graphic->Mesh(scale);
+        const plat::Layer2D& mesh = e.graphic->Mesh(e.rect->rect(), scale);
         if (mesh.indices.empty()) continue;
         Append(layer, mesh, e.toCanvas, e.graphic->ResolveTexture(system));
     }

@@ -28,10 +28,12 @@ class RectTransform;
 class Canvas : public Component, public Overlay {
 public:
     enum class RenderMode : std::uint8_t { ScreenSpaceOverlay, ScreenSpaceCamera };
-    // A graphic as this canvas draws it: the nearest canvas above it (whose raycaster hits it),
-    // its clip rectangle (index into clips(), -1 for none) and its matrix into canvas space.
+    // A graphic as this canvas draws it: its rectangle, the nearest canvas above it (whose
+    // raycaster hits it), its clip rectangle (index into clips(), -1 for none) and its matrix
+    // into canvas space.
     struct Entry {
         Graphic* graphic = nullptr;
+        RectTransform* rect = nullptr;
         Canvas* canvas = nullptr;
         int clip = -1;
         glm::mat4 toCanvas{1.0f};

@@ -70,8 +70,7 @@ void EventSystem::OnDisable() {
 
 GameObject* EventSystem::Raycast(glm::vec2 screen, const Camera** camera) {
     hits_.clear();
-    // A copy: raycasting gathers canvases, which must not change the list under us.
-    for (const GraphicRaycaster* r : std::vector<GraphicRaycaster*>(GuiSystem::Get().raycasters())) r->Raycast(screen, hits_);
+    for (const GraphicRaycaster* r : GuiSystem::Get().raycasters()) r->Raycast(screen, hits_);
     const GraphicRaycaster::Hit* best = nullptr;
     for (const auto& h : hits_) {
         if (!best || GraphicRaycaster::InFront(h, *best)) best = &h;

@@ -34,18 +34,11 @@ void Graphic::set_material(std::shared_ptr<Material> m) {
     dirty_ = true;
 }
 
-bool Graphic::Raycast(glm::vec2 localPoint) const {
-    const RectTransform* rt = rectTransform();
-    return rt && rt->rect().Contains(localPoint);
-}
-
 Color Graphic::DrawTint() const { return material_ ? tint_ * material_->color() : tint_; }
 
 bool Graphic::shine() const { return material_ && material_->IsKeywordEnabled("SHINE_ON"); }
 
-const plat::Layer2D& Graphic::Mesh(float pixelScale) {
-    const RectTransform* rt = rectTransform();
-    const Rect r = rt ? rt->rect() : Rect{};
+const plat::Layer2D& Graphic::Mesh(const Rect& r, float pixelScale) {
     if (dirty_ || r != meshRect_ || MeshOutdated(pixelScale)) {
         dirty_ = false;
         ++meshBuilds_;

@@ -38,13 +38,13 @@ public:
     bool raycastTarget = true;
 
     RectTransform* rectTransform() const;
-    // Whether a point in this graphic's own space hits it; its rectangle by default.
-    virtual bool Raycast(glm::vec2 localPoint) const;
+    // Whether a point of its rectangle, in this graphic's own space, hits it: all do by default.
+    virtual bool Raycast(glm::vec2 /*localPoint*/) const { return true; }
 
     void SetVerticesDirty() { dirty_ = true; }
-    // The geometry in this graphic's own space for a canvas of pixelScale pixels per unit;
-    // rebuilt only when stale.
-    const plat::Layer2D& Mesh(float pixelScale);
+    // The geometry for its rectangle (the RectTransform's), in this graphic's own space, on a
+    // canvas of pixelScale pixels per unit; rebuilt only when stale.
+    const plat::Layer2D& Mesh(const Rect& rect, float pixelScale);
     // How many times the geometry was built (it is kept while nothing it shows changes).
     int meshBuildCount() const { return meshBuilds_; }
     // The texture the geometry samples; 0 is plain white.

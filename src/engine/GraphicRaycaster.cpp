@@ -47,7 +47,7 @@ void GraphicRaycaster::Raycast(glm::vec2 screen, std::vector<Hit>& hits) const {
         if (std::abs(det) < 1e-12f) continue;
         const glm::vec2 q = p - glm::vec2(m[3][0], m[3][1]);
         const glm::vec2 local((d * q.x - b * q.y) / det, (a * q.y - c * q.x) / det);
-        if (!e.graphic->Raycast(local)) continue;
+        if (!e.rect->rect().Contains(local) || !e.graphic->Raycast(local)) continue;
         if (ignoreReversedGraphics && glm::dot(viewer, e.graphic->transform()->forward()) <= 0.0f) continue;
         hit.graphic = e.graphic;
         hit.depth = static_cast<int>(i);

@@ -1,5 +1,6 @@
 #include "GuiFixture.h"
 
+#include "engine/Camera.h"
 #include "engine/Resources.h"
 
 #include <glm/gtc/epsilon.hpp>
@@ -134,6 +135,49 @@ TEST_F(GuiLayoutTest, CanvasScaleIsOneOnTheReferenceScreenAndFollowsTheHeight) {
         EXPECT_TRUE(Near(stretched->rect().size(), units));
         const auto corners = stretched->GetWorldCorners();
         EXPECT_TRUE(Near(glm::vec2(corners[2]), glm::vec2(c.width, c.height), 1e-2f));
+    }
+}
+
+TEST_F(GuiLayoutTest, ScreenPointsMeetCanvasesThroughTheirCamera) {
+    // Overlay canvases are in pixel space.
+    RectTransform* box = Box("Box", root(canvas), {100, 50}, {200, 200});
+    glm::vec2 local;
+    ASSERT_TRUE(eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(*box, {540 + 130, 1170 + 30}, nullptr, local));
+    EXPECT_TRUE(Near(local, {30, -20}));
+
+    // A camera canvas fills its camera's view planeDistance in front of it, so a widget is seen
+    // and hit where the same layout puts it on an overlay.
+    for (bool cameraInside : {false, true}) {
+        eng::Canvas* ui = MakeCanvas(cameraInside ? "UIRootWithCamera" : "UIRoot", 1);
+        auto* cam = eng::GameObject::Create("UICamera", cameraInside ? ui->transform() : nullptr)->AddComponent<eng::Camera>();
+        cam->transform()->set_position({3, 4, -500});
+        cam->transform()->set_eulerAngles({10, 20, 0});
+        const glm::vec3 camAt = cam->transform()->position();
+        ui->renderMode = eng::Canvas::RenderMode::ScreenSpaceCamera;
+        ui->worldCamera = cam;
+        int clicks = 0;
+        eng::Button* button = CountingButton("Button", root(ui), {200, 300}, {100, 100}, clicks);
+        Frames(2);
+        EXPECT_TRUE(Near(glm::vec2(cam->transform()->position()), glm::vec2(camAt))) << "a camera inside its canvas stays put";
+        EXPECT_TRUE(Near(Center(button), {540 + 200, 1170 + 300}, 0.05f)) << cameraInside;
+        const glm::vec3 inCamera = glm::inverse(cam->transform()->rotation()) * (root(ui)->position() - camAt);
+        EXPECT_NEAR(inCamera.z, ui->planeDistance, 1e-2f);
+        Tap({540 + 230, 1170 + 330});
+        EXPECT_EQ(clicks, 1);
+
+        // A world point as a world camera sees it, carried onto the canvas: where a tip goes.
+        auto* world = eng::GameObject::Create("Main")->AddComponent<eng::Camera>();
+        world->transform()->set_position({0, 10, -10});
+        world->transform()->set_eulerAngles({45, 0, 0});
+        glm::vec3 onCanvas;
+        ASSERT_TRUE(eng::RectTransformUtility::WorldToCanvasPoint(*world, {3, 0, 2}, *root(ui), cam, onCanvas));
+        EXPECT_TRUE(Near(glm::vec2(cam->WorldToScreenPoint(onCanvas)), glm::vec2(world->WorldToScreenPoint({3, 0, 2})), 0.05f));
+        EXPECT_NEAR(root(ui)->InverseTransformPoint(onCanvas).z, 0.0f, 1e-3f);
+        EXPECT_FALSE(eng::RectTransformUtility::WorldToCanvasPoint(*world, {0, 20, -30}, *root(ui), cam, onCanvas)) << "behind the camera";
+        eng::GameObject::Destroy(ui->gameObject());
+        eng::GameObject::Destroy(world->gameObject());
+        if (!cameraInside) eng::GameObject::Destroy(cam->gameObject());
+        Frames(1);
     }
 }
 

@@ -24,6 +24,7 @@ public:
         for (std::size_t i = 0; i < layer.vertices.size(); i += 4) out.push_back(layer.vertices[i].color);
         return out;
     }
+    static const plat::Layer2D& MeshOf(eng::Graphic* g, float scale = 1.0f) { return g->Mesh(g->rectTransform()->rect(), scale); }
     static eng::Text* TextBox(std::string name, eng::Transform* parent, glm::vec2 pos, std::string text) {
         auto* t = Box(std::move(name), parent, pos, {400, 100})->gameObject()->AddComponent<eng::Text>();
         t->set_text(std::move(text));
@@ -92,7 +93,7 @@ TEST_F(GuiRenderTest, TextsAreLaidOutAgainOnlyWhenWhatTheyShowChanged) {
 TEST_F(GuiRenderTest, TextGeometryFollowsAGrowingGlyphAtlas) {
     eng::Text* small = TextBox("Small", root(canvas), {0, 0}, "史莱姆");
     Frames(1);
-    const float v = small->Mesh(canvas->scaleFactor()).vertices.front().uv.y;
+    const float v = MeshOf(small).vertices.front().uv.y;
     // Many large new glyphs do not fit: the atlas grows and uv are fractions of its height.
     eng::Text* big = TextBox("Big", root(canvas), {0, 400}, "春夏秋冬东南西北天地人和山水火木金土日月星辰风雨雷电");
     big->set_fontSize(200);
@@ -100,7 +101,7 @@ TEST_F(GuiRenderTest, TextGeometryFollowsAGrowingGlyphAtlas) {
     Frames(1);
     EXPECT_EQ(small->layoutCount(), 1);
     EXPECT_EQ(small->meshBuildCount(), 2);
-    EXPECT_LT(small->Mesh(canvas->scaleFactor()).vertices.front().uv.y, v);
+    EXPECT_LT(MeshOf(small).vertices.front().uv.y, v);
 }
 
 TEST_F(GuiRenderTest, MaskedGraphicsDrawUnderTheMasksClipRectangle) {
@@ -147,7 +148,7 @@ TEST_F(GuiRenderTest, ImageShapesFollowTypeAndFill) {
     for (const Case& c : cases) {
         eng::Image* image = ImageBox(c.name, root(canvas), {0, 0}, {200, 100});
         c.setup(*image);
-        const plat::Layer2D& mesh = image->Mesh(1.0f);
+        const plat::Layer2D& mesh = MeshOf(image);
         ASSERT_EQ(mesh.vertices.size(), c.vertices) << c.name;
         if (mesh.vertices.empty()) continue;
         glm::vec2 lo(1e9f), hi(-1e9f);
@@ -163,7 +164,7 @@ TEST_F(GuiRenderTest, ImageShapesFollowTypeAndFill) {
     // The sliced corners keep the sprite's border: 8 texture pixels at 100 per unit are 8 units,
     // and take the border's part of the texture.
     eng::Image* sliced = root(canvas)->Find("sliced")->gameObject()->GetComponent<eng::Image>();
-    const plat::Layer2D& mesh = sliced->Mesh(1.0f);
+    const plat::Layer2D& mesh = MeshOf(sliced);
     EXPECT_NEAR(mesh.vertices[2].position.x, -92, 1e-3f);
     EXPECT_NEAR(mesh.vertices[2].position.y, -42, 1e-3f);
     EXPECT_NEAR(mesh.vertices[2].uv.x, 8.0f / 64, 1e-5f);
