@@ -107,7 +107,7 @@ void EventSystem::Update() {
 
     const bool down = in.GetPointerDown(), up = in.GetPointerUp();
     // A press held from before ends first (a lift and a new press may share a frame) ...
-    if (pressing_ && (up || !in.GetPointer()) && !(down && !up)) Release(over);
+    if (pressing_ && (up || !in.GetPointer())) Release(over);
     if (down) Press(over);
     if (pressing_) Drag();
     // ... and a tap that came down and up within this frame ends after its press.

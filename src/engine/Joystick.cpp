@@ -30,29 +30,21 @@ void Joystick::OnInstantiated(const CloneMap& map) {
     handle = map.Map(handle.get());
 }
 
-void Joystick::Awake() {
-    if (RectTransform* bg = background.get()) rest_ = bg->anchoredPosition();
-}
-
 bool Joystick::visible() const { return gameObject()->activeSelf(); }
 
 void Joystick::Show() { gameObject()->SetActive(true); }
 
 void Joystick::Hide() {
-    Recentre();
+    Release();
     gameObject()->SetActive(false);
 }
 
-void Joystick::OnDisable() {
-    touched_ = scripted_ = false;
-    keys_ = glm::vec2(0.0f);
-}
+// A stick that goes away while held is let go.
+void Joystick::OnDisable() { Release(); }
 
-void Joystick::Recentre() {
-    touched_ = scripted_ = false;
-    keys_ = glm::vec2(0.0f);
-    if (RectTransform* bg = background.get()) bg->set_anchoredPosition(rest_);
-    Apply(glm::vec2(0.0f));
+void Joystick::ReturnRing() {
+    if (RectTransform* bg = background.get(); bg && ringMoved_) bg->set_anchoredPosition(rest_);
+    ringMoved_ = false;
 }
 
 void Joystick::SetValue(glm::vec2 v) {
@@ -63,9 +55,7 @@ void Joystick::SetValue(glm::vec2 v) {
 void Joystick::Release() {
     scripted_ = touched_ = false;
     keys_ = glm::vec2(0.0f);
-    if (mode == Mode::Floating) {
-        if (RectTransform* bg = background.get()) bg->set_anchoredPosition(rest_);
-    }
+    ReturnRing();
     Apply(glm::vec2(0.0f));
 }
 
@@ -96,6 +86,8 @@ void Joystick::OnPointer(PointerEventType type, PointerEventData& data) {
         glm::vec2 local;
         if (mode == Mode::Floating && area &&
             RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, data.position, data.pressEventCamera, local)) {
+            if (!ringMoved_) rest_ = bg->anchoredPosition();
+            ringMoved_ = true;
             // The ring's anchored position is its pivot's offset from its anchor reference.
             bg->set_anchoredPosition(bg->anchoredPosition() + local - glm::vec2(bg->localPosition()));
         }

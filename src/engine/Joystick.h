@@ -38,30 +38,32 @@ public:
     bool isHeld() const { return touched_ || scripted_; }
     bool visible() const;
     void Show();
-    // Recentres first, so a held stick reports its release.
+    // A held stick reports its release.
     void Hide();
-    // Back to rest: zero (reported if it was not), handle centred, ring in its place.
-    void Recentre();
     // As if a finger held the stick at v; the length is capped at 1.
     void SetValue(glm::vec2 v);
+    // Lets go: zero (reported if it was not), handle centred, ring back in its place.
     void Release();
+    void Recentre() { Release(); }
 
     bool TakesPointer(PointerEventType type) const override;
     void OnPointer(PointerEventType type, PointerEventData& data) override;
     void OnInstantiated(const CloneMap& map) override;
 
 protected:
-    void Awake() override;
     void Update() override;
     void OnDisable() override;
 
 private:
     void Apply(glm::vec2 v);
     void FollowPointer(const PointerEventData& data);
+    // Puts the ring back where it was before a floating press moved it.
+    void ReturnRing();
 
     glm::vec2 value_{0.0f};
     glm::vec2 keys_{0.0f};
-    glm::vec2 rest_{0.0f};  // the ring's anchored position at rest
+    glm::vec2 rest_{0.0f};  // the ring's anchored position at rest, while moved
+    bool ringMoved_ = false;
     bool touched_ = false;
     bool scripted_ = false;
 };

@@ -83,9 +83,10 @@ void Text::OnPopulateMesh(Quads2D& q, const Rect& rect, float pixelScale) {
     const glm::vec2 inv = 1.0f / glm::vec2(meshAtlasSize_);
     const float k = 1.0f / pixelScale;
     const float left = rect.x, top = rect.y + rect.height;
+    const bool shiny = shine();
     for (const plat::GlyphQuad& g : layout_.quads) {
         q.Quad({left + g.x0 * k, top - g.y1 * k, left + g.x1 * k, top - g.y0 * k}, {g.u0 * inv.x, g.v1 * inv.y, g.u1 * inv.x, g.v0 * inv.y},
-               FromRgba8(g.colour) * mult, 0, shine());
+               FromRgba8(g.colour) * mult, 0, shiny);
     }
 }
 
