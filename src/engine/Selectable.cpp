@@ -45,9 +45,8 @@ void Selectable::OnPointer(PointerEventType type, PointerEventData& /*data*/) {
     case PointerEventType::Enter: hovered_ = true; break;
     case PointerEventType::Exit: hovered_ = false; break;
     case PointerEventType::Down:
-        if (!IsInteractable()) return;
         pressed_ = true;
-        if (EventSystem* es = EventSystem::current()) es->SetSelectedGameObject(gameObject());
+        if (EventSystem* es = EventSystem::current(); es && IsInteractable()) es->SetSelectedGameObject(gameObject());
         break;
     case PointerEventType::Up: pressed_ = false; break;
     default: return;

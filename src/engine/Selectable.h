@@ -35,6 +35,8 @@ public:
     void set_interactable(bool on);
     // Interactable, enabled and active.
     bool IsInteractable() const;
+    // The pointer went down on it and has not come up, interactable or not (a hold counts on it).
+    bool isPointerDown() const { return pressed_; }
     SelectionState currentSelectionState() const { return state_; }
 
     bool TakesPointer(PointerEventType type) const override;

@@ -61,6 +61,14 @@ TEST_F(GuiEventTest, ANonInteractableButtonGetsNoClickAndShieldsWhatIsBehind) {
     EXPECT_EQ(behind, 0);
     EXPECT_EQ(button->currentSelectionState(), eng::Selectable::SelectionState::Disabled);
     EXPECT_EQ(button->targetGraphic->tint(), button->colors().disabledColor);
+    // It still knows it is held (a hold-to-repeat button counts on that), and stays Disabled.
+    Down(Center(button));
+    EXPECT_TRUE(button->isPointerDown());
+    EXPECT_EQ(button->currentSelectionState(), eng::Selectable::SelectionState::Disabled);
+    EXPECT_EQ(eng::EventSystem::current()->currentSelectedGameObject(), nullptr);
+    Up(Center(button));
+    EXPECT_FALSE(button->isPointerDown());
+    EXPECT_EQ(clicks + behind, 0);
     button->set_interactable(true);
     Tap(Center(button));
     EXPECT_EQ(clicks, 1);
