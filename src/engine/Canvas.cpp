@@ -96,15 +96,7 @@ void Canvas::OnDisable() {
 
 void Canvas::OnInstantiated(const CloneMap& map) { worldCamera = map.Map(worldCamera.get()); }
 
-int Canvas::sortingOrder() const {
-    const Canvas* c = this;
-    while (!c->overrideSorting_) {
-        const Canvas* up = CanvasAbove(c->transform());
-        if (!up) break;
-        c = up;
-    }
-    return c->sortingOrder_;
-}
+int Canvas::sortingOrder() const { return drawingCanvas()->sortingOrder_; }
 
 bool Canvas::isRootCanvas() const { return !CanvasAbove(transform()); }
 
@@ -116,15 +108,17 @@ const Canvas* Canvas::rootCanvas() const {
 
 Canvas* Canvas::rootCanvas() { return const_cast<Canvas*>(static_cast<const Canvas*>(this)->rootCanvas()); }
 
-Canvas* Canvas::drawingCanvas() {
-    Canvas* c = this;
+const Canvas* Canvas::drawingCanvas() const {
+    const Canvas* c = this;
     while (!c->overrideSorting_) {
-        Canvas* up = CanvasAbove(c->transform());
+        const Canvas* up = CanvasAbove(c->transform());
         if (!up) break;
         c = up;
     }
     return c;
 }
+
+Canvas* Canvas::drawingCanvas() { return const_cast<Canvas*>(static_cast<const Canvas*>(this)->drawingCanvas()); }
 
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();

@@ -61,6 +61,7 @@ public:
     const Canvas* rootCanvas() const;
     Canvas* rootCanvas();
     // The canvas that draws this one's graphics: itself when it is a root or overrides sorting.
+    const Canvas* drawingCanvas() const;
     Canvas* drawingCanvas();
     // The camera screen points meet this canvas through; null for overlays.
     const Camera* eventCamera() const;

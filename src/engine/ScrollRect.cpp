@@ -100,18 +100,18 @@ void ScrollRect::OnPointer(PointerEventType type, PointerEventData& data) {
     RectTransform* c = content.get();
     if (!v || !c) return;
     glm::vec2 local;
-    const bool inView = RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, data.position, data.pressEventCamera, local);
+    const bool onPlane = RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, data.position, data.pressEventCamera, local);
     switch (type) {
     case PointerEventType::InitializePotentialDrag: StopMovement(); break;
     case PointerEventType::BeginDrag:
-        if (!inView) return;
+        if (!onPlane) return;
         dragging_ = true;
         pointerStart_ = local;
         contentStart_ = c->anchoredPosition();
         prevPosition_ = contentStart_;
         break;
     case PointerEventType::Drag: {
-        if (!dragging_ || !inView) return;
+        if (!dragging_ || !onPlane) return;
         MoveContent(contentStart_ + (local - pointerStart_));
         ReportIfMoved();
         break;
@@ -119,6 +119,11 @@ void ScrollRect::OnPointer(PointerEventType type, PointerEventData& data) {
     case PointerEventType::EndDrag: dragging_ = false; break;
     default: break;
     }
+}
+
+void ScrollRect::OnDisable() {
+    dragging_ = false;
+    StopMovement();
 }
 
 void ScrollRect::LateUpdate() {

@@ -43,6 +43,9 @@ public:
     void OnInstantiated(const CloneMap& map) override;
     void LateUpdate() override;
 
+protected:
+    void OnDisable() override;
+
 private:
     // The content's rectangle and the viewport's, both in the viewport's space.
     bool Bounds(Rect& contentBounds, Rect& viewBounds) const;
