@@ -39,14 +39,14 @@ public:
         root->gameObject()->AddComponent<eng::CanvasScaler>();
         root->gameObject()->AddComponent<eng::GraphicRaycaster>();
         for (int p = 0; p < 5; ++p) {
-            auto* panel = eng::RectTransform::Create("Panel" + std::to_string(p), root);
+            auto* panel = eng::RectTransform::Create(fmt::format("Panel{}", p), root);
             panel->set_anchoredPosition({0, 900.0f - 440.0f * p});
             panel->set_sizeDelta({1000, 420});
             auto* list = panel->gameObject()->AddComponent<eng::LayoutGroup>();
             list->spacing = 2;
             list->stretchChildren = true;
             for (int i = 0; i < 10; ++i) {
-                auto* item = eng::RectTransform::Create("Item" + std::to_string(i), panel);
+                auto* item = eng::RectTransform::Create(fmt::format("Item{}", i), panel);
                 item->set_sizeDelta({1000, 40});
                 item->gameObject()->AddComponent<eng::Image>()->set_color({0.2f, 0.3f, 0.6f, 1});
                 item->gameObject()->AddComponent<eng::Button>();
@@ -60,7 +60,7 @@ public:
                 label->set_offsetMin({60, 0});
                 label->set_offsetMax({0, 0});
                 auto* text = label->gameObject()->AddComponent<eng::Text>();
-                text->set_text("金币 +" + std::to_string(100 * (p * 10 + i)) + " <color=#ffbe0f>Level " + std::to_string(i) + "</color>");
+                text->set_text(fmt::format("金币 +{} <color=#ffbe0f>Level {}</color>", 100 * (p * 10 + i), i));
                 text->set_fontSize(30);
                 text->raycastTarget = false;
                 texts_.push_back(text);
@@ -116,7 +116,7 @@ void BM_GuiFrameOneTextChanges(benchmark::State& state) {
     GuiScreen screen;
     int n = 0;
     for (auto _ : state) {
-        screen.texts()[7]->set_text("金币 +" + std::to_string(++n));
+        screen.texts()[7]->set_text(fmt::format("金币 +{}", ++n));
         screen.Frame();
         benchmark::DoNotOptimize(screen.layer().vertices.data());
     }

@@ -59,9 +59,9 @@ TEST_F(GuiRenderTest, CanvasesDrawInSortingOrderAndTheirGraphicsInHierarchyOrder
 
 TEST_F(GuiRenderTest, TextsAreLaidOutAgainOnlyWhenWhatTheyShowChanged) {
     std::vector<eng::Text*> texts;
-    for (int i = 0; i < 50; ++i) texts.push_back(TextBox("T" + std::to_string(i), root(canvas), {0, -1000.0f + 40 * i}, "金币 " + std::to_string(i)));
+    for (int i = 0; i < 50; ++i) texts.push_back(TextBox(fmt::format("T{}", i), root(canvas), {0, -1000.0f + 40 * i}, fmt::format("金币 {}", i)));
     std::vector<eng::Image*> images;
-    for (int i = 0; i < 150; ++i) images.push_back(ImageBox("I" + std::to_string(i), root(canvas), {0, 0}, {10, 10}));
+    for (int i = 0; i < 150; ++i) images.push_back(ImageBox(fmt::format("I{}", i), root(canvas), {0, 0}, {10, 10}));
     Frames(3);
     auto layouts = [&] {
         std::vector<int> n;

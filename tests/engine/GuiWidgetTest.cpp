@@ -242,7 +242,7 @@ TEST_F(GuiWidgetTest, LayoutGroupLinesUpChildrenAndLaysOutOnlyOnChanges) {
     layout->childAlignment = eng::LayoutGroup::Alignment::Center;
     layout->fitContent = true;
     std::vector<RectTransform*> rows;
-    for (int i = 0; i < 3; ++i) rows.push_back(Box("Row" + std::to_string(i), list, {0, 0}, {200, 100.0f + 20 * i}));
+    for (int i = 0; i < 3; ++i) rows.push_back(Box(fmt::format("Row{}", i), list, {0, 0}, {200, 100.0f + 20 * i}));
     Frames(1);
     EXPECT_FLOAT_EQ(list->rect().height, 40 + 100 + 10 + 120 + 10 + 140 + 50);
     // Row tops go down the list; rows are centred in the 450 wide room after the padding.
