@@ -1,23 +1,37 @@
 #include "app/DemoScene.h"
 
+#include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/GraphicRaycaster.h"
 #include "engine/Light.h"
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Quads2D.h"
+#include "engine/RectTransform.h"
 #include "engine/RenderSystem.h"
+#include "engine/Resources.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
 #include "engine/TextSystem.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
+#include "engine/UITemplate.h"
+#include "engine/WidgetLookup.h"
+#include "platform/IconPainter.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -71,6 +85,57 @@ private:
     float laidWidth_ = 0.0f;
 };
 
+// The panel sprites the demo template names, painted white so images tint them.
+void RegisterDemoSprites(eng::Resources& resources) {
+    constexpr plat::Rgba8 kWhite{255, 255, 255, 255};
+    plat::Image round(64, 64);
+    plat::IconPainter(round).RoundedRect({0, 0}, {64, 64}, 24, kWhite);
+    auto roundSprite = eng::Sprite::Make(eng::Texture::Make(std::move(round)));
+    roundSprite->set_border(glm::vec4(28));
+    resources.Register("UI/RoundRect", roundSprite);
+
+    plat::Image disc(64, 64);
+    plat::IconPainter(disc).Circle({32, 32}, 31, kWhite);
+    resources.Register("UI/Circle", eng::Sprite::Make(eng::Texture::Make(std::move(disc))));
+
+    plat::Image coin(128, 128);
+    plat::IconPainter(coin).Coin({64, 64}, 120);
+    resources.Register("Icon/Coin", eng::Sprite::Make(eng::Texture::Make(std::move(coin))));
+}
+
+// Resources sit beside the executable (the build copies them there).
+void UseResourcesBesideExecutable(eng::Resources& resources) {
+    if (!resources.root().empty()) return;
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    resources.SetRoot(ec ? std::filesystem::path("resources") : exe.parent_path() / "resources");
+}
+
+// A canvas over the view with the demo panel: the button counts its clicks, the slider sizes
+// the slime.
+void BuildDemoUi(eng::Transform* slime) {
+    auto& resources = eng::Resources::Get();
+    UseResourcesBesideExecutable(resources);
+    RegisterDemoSprites(resources);
+    eng::UITemplate::RegisterFolder(resources);
+
+    eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
+    auto* root = eng::RectTransform::Create("UIRoot");
+    root->gameObject()->AddComponent<eng::Canvas>();
+    root->gameObject()->AddComponent<eng::CanvasScaler>();
+    root->gameObject()->AddComponent<eng::GraphicRaycaster>();
+    eng::GameObject* panel = resources.Instantiate("UI/DemoPanel", root);
+    if (!panel) return;
+    const eng::Transform& t = *panel->transform();
+    auto* title = eng::WidgetLookup::Find<eng::Text>(t, "Root/Title");
+    if (auto* start = eng::WidgetLookup::Find<eng::Button>(t, "Root/Middle/Start"); start && title) {
+        start->onClick.AddListener([title, clicks = 0]() mutable { title->set_text(fmt::format("开始！已点击 {} 次", ++clicks)); });
+    }
+    if (auto* volume = eng::WidgetLookup::Find<eng::Slider>(t, "Root/Middle/Volume")) {
+        volume->onValueChanged.AddListener([slime](float v) { slime->set_localScale(glm::vec3(0.6f + v)); });
+    }
+}
+
 eng::GameObject* Prop(const char* name, std::shared_ptr<eng::Mesh> mesh, std::shared_ptr<eng::Material> mat, glm::vec3 at) {
     auto* go = eng::GameObject::Create(name);
     auto* r = go->AddComponent<eng::MeshRenderer>();
@@ -108,7 +173,7 @@ void BuildDemoScene() {
     outline->SetFloat("_Outline", 0.06f);
     outline->SetColor("_OutlineColor", Color(1, 0.95f, 0.3f, 1));
     outline->set_flat(true);
-    Prop("Slime", slime, outline, {1.5f, 0.6f, 0.5f});
+    eng::GameObject* slimeProp = Prop("Slime", slime, outline, {1.5f, 0.6f, 0.5f});
 
     eng::MeshBuilder table;
     table.Box({2.0f, 0.15f, 1.2f}, Color(0.7f, 0.45f, 0.25f, 1), glm::translate(glm::mat4(1), glm::vec3(0, 0.8f, 0)));
@@ -153,4 +218,5 @@ void BuildDemoScene() {
     hr->set_sharedMaterial(eng::Material::Make("Head", eng::Material::Kind::Unlit, Color(0.8f, 1, 1, 1)));
 
     eng::GameObject::Create("Hud")->AddComponent<DemoHud>();
+    BuildDemoUi(slimeProp->transform());
 }

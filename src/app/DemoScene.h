@@ -1,5 +1,6 @@
 #pragma once
 
 // The scene shown until the game's own boot scene exists: lit props, a sprite, a particle
-// effect and a trail, so the window and screenshots show every drawing path at work.
+// effect, a trail and a GUI panel from a template, so the window and screenshots show every
+// drawing path at work.
 void BuildDemoScene();

@@ -59,6 +59,13 @@ void RenderSystem::Remove(Light* l) { RemoveItem(lights_, l); }
 void RenderSystem::AddOverlay(Overlay* o) { AddOnce(overlays_, o); }
 void RenderSystem::RemoveOverlay(Overlay* o) { RemoveItem(overlays_, o); }
 
+void RenderSystem::FlushLayer(plat::Layer2D& layer) {
+    if (!layer.indices.empty()) backend_->DrawLayer(layer);
+    layer.vertices.clear();
+    layer.indices.clear();
+    layer.batches.clear();
+}
+
 template <class Make, class Update, class Destroy>
 std::uint32_t RenderSystem::Resolve(std::unordered_map<const void*, Cached>& cache, const void* key, const GpuToken* token,
                                     std::uint64_t revision, Make make, Update update, Destroy destroy) {

@@ -49,6 +49,9 @@ public:
     void Remove(Light* l);
     void AddOverlay(Overlay* o);
     void RemoveOverlay(Overlay* o);
+    // Draws what an overlay has built so far and empties the layer, keeping its matrix, so that
+    // the overlay can go on under another clip rectangle (scroll views).
+    void FlushLayer(plat::Layer2D& layer);
     const std::vector<Camera*>& cameras() const { return cameras_; }
 
     // GPU objects for assets, made or refreshed on demand and dropped once the asset is gone.
