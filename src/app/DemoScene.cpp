@@ -23,14 +23,12 @@
 #include "engine/Time.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
-#include "engine/UITemplate.h"
 #include "engine/WidgetLookup.h"
 #include "platform/IconPainter.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
-#include <filesystem>
 #include <system_error>
 
 namespace {
@@ -103,21 +101,11 @@ void RegisterDemoSprites(eng::Resources& resources) {
     resources.Register("Icon/Coin", eng::Sprite::Make(eng::Texture::Make(std::move(coin))));
 }
 
-// Resources sit beside the executable (the build copies them there).
-void UseResourcesBesideExecutable(eng::Resources& resources) {
-    if (!resources.root().empty()) return;
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    resources.SetRoot(ec ? std::filesystem::path("resources") : exe.parent_path() / "resources");
-}
-
 // A canvas over the view with the demo panel: the button counts its clicks, the slider sizes
 // the slime.
 void BuildDemoUi(eng::Transform* slime) {
     auto& resources = eng::Resources::Get();
-    UseResourcesBesideExecutable(resources);
     RegisterDemoSprites(resources);
-    eng::UITemplate::RegisterFolder(resources);
 
     eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
     auto* root = eng::RectTransform::Create("UIRoot");

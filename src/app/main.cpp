@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
 #include "engine/Resources.h"
+#include "engine/UITemplate.h"
 #include "engine/TextSystem.h"
 #include "model/DataContral.h"
 #include "model/SaveStoreOver.h"
@@ -140,7 +141,8 @@ bool StartData(const Options& opt, eng::Engine& engine, std::string* error) {
     // The build writes the resources beside the executable.
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) engine.resources().SetRoot(exe.parent_path() / "resources");
+    engine.resources().SetRoot(ec ? std::filesystem::path("resources") : exe.parent_path() / "resources");
+    eng::UITemplate::RegisterFolder(engine.resources());
 
     const std::filesystem::path dir = SaveDirectory(opt, error);
     if (dir.empty()) return false;
