@@ -3,6 +3,7 @@
 #include "core/GameExtension.h"
 #include "core/RedPointTree.h"
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 
 #include <string>
 
@@ -13,7 +14,10 @@ void RedPoint::Awake() {
     eng::Transform* t = transform();
     if (t->childCount() > 0) {
         icon = t->GetChild(0)->gameObject();
-        if (eng::Transform* num = t->GetChild(0)->Find("Num")) value = num->gameObject();
+        if (eng::Transform* num = t->GetChild(0)->Find("Num")) {
+            value = num->gameObject();
+            label = value->GetComponent<eng::Text>();
+        }
     }
     if (value) GameExtension::SetActiveBetter(value.get(), ShowNum);
     if (InputNodeName.empty()) {
@@ -55,6 +59,9 @@ void RedPoint::RemoveStateChangeEvt(const StateListener& listener) {
 void RedPoint::OnCountChange(int count) {
     state = count > 0;
     GameExtension::SetActiveBetter(icon.get(), state);
-    if (ShowNum) valueText = count >= 100 ? "99+" : std::to_string(count);
+    if (ShowNum) {
+        valueText = count >= 100 ? "99+" : std::to_string(count);
+        if (label) label->set_text(valueText);
+    }
     StateListener::CallAll(OnStateChangeEvt, state, pointNodeName);
 }

@@ -10,6 +10,7 @@
 
 namespace eng {
 class GameObject;
+class Text;
 }
 
 // The badge on a button: bound to a node of the badge tree, its first child (the icon) is shown
@@ -53,6 +54,7 @@ private:
     std::string pointNodeName;
     eng::Ref<eng::GameObject> icon;
     eng::Ref<eng::GameObject> value;
+    eng::Ref<eng::Text> label;  // the text on value, if it has one
     std::string valueText;
     std::vector<StateListener> OnStateChangeEvt;
 };

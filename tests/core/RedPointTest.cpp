@@ -3,7 +3,9 @@
 #include "core/RedPoint.h"
 #include "core/RedPointTree.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Ref.h"
+#include "engine/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +16,12 @@ namespace {
 
 class RedPointTest : public CoreTest {
 public:
-    // A badge object "RedPoint" > "Icon" > "Num", set up before it wakes.
+    // A badge object "RedPoint" > "Icon" > "Num" (a text), set up before it wakes.
     RedPoint* MakeBadge(const std::string& node, bool showNum) {
-        auto* go = eng::GameObject::Create("RedPoint");
+        auto* go = eng::RectTransform::Create("RedPoint")->gameObject();
         go->SetActive(false);
-        auto* icon = eng::GameObject::Create("Icon", go->transform());
-        eng::GameObject::Create("Num", icon->transform());
+        auto* icon = eng::RectTransform::Create("Icon", go->transform());
+        eng::RectTransform::Create("Num", icon)->gameObject()->AddComponent<eng::Text>();
         auto* badge = go->AddComponent<RedPoint>();
         badge->InputNodeName = node;
         badge->ShowNum = showNum;
@@ -44,6 +46,7 @@ TEST_F(RedPointTest, TheLabelShowsTheCountUpTo99) {
     for (const Case& c : cases) {
         Tree().SetRedPointCnt("Root|DayTask|0", c.count);
         EXPECT_EQ(badge->ValueText(), c.text) << c.count;
+        EXPECT_EQ(badge->Value()->GetComponent<eng::Text>()->text(), c.text) << c.count;
         EXPECT_EQ(badge->State(), c.lit) << c.count;
         EXPECT_EQ(badge->Icon()->activeSelf(), c.lit) << c.count;
     }
