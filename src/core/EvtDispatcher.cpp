@@ -10,19 +10,32 @@ std::map<Events, EvtDispatcher::List>& EvtDispatcher::evts() {
     return map;
 }
 
+unsigned long long& EvtDispatcher::changes() {
+    static unsigned long long count = 0;
+    return count;
+}
+
 void EvtDispatcher::AddListener(Events evt, EvtListener cb) {
+    ++changes();
     evts()[evt].push_back(std::make_shared<const EvtListener>(std::move(cb)));
 }
 
 void EvtDispatcher::RemoveListener(Events evt, const EvtListener& cb) {
     auto it = evts().find(evt);
     if (it == evts().end()) return;
+    ++changes();
     std::erase_if(it->second, [&](const auto& e) { return *e == cb; });
 }
 
-void EvtDispatcher::RemoveListener(Events evt) { evts().erase(evt); }
+void EvtDispatcher::RemoveListener(Events evt) {
+    ++changes();
+    evts().erase(evt);
+}
 
-void EvtDispatcher::RemoveAllListener() { evts().clear(); }
+void EvtDispatcher::RemoveAllListener() {
+    ++changes();
+    evts().clear();
+}
 
 bool EvtDispatcher::HasEvent(Events evt) { return evts().contains(evt); }
 
@@ -31,8 +44,10 @@ void EvtDispatcher::Deliver(Events evt, EvtArgs args) {
     if (it == evts().end()) return;
     const auto count = static_cast<long>(it->second.size());
     // Listeners may remove others, or the whole event, while it is delivered: the list is looked
-    // up again at each position, positions that no longer exist are skipped, and an entry that
-    // removals have moved into a later position is not called twice.
+    // up again at each position, positions that no longer exist are skipped, and once listeners
+    // changed, an entry that removals have moved into a later position is not called twice (also
+    // when additions kept the list's length).
+    const auto changesBefore = changes();
     std::vector<std::shared_ptr<const EvtListener>> called;
     for (long i = count - 1; i >= 0; --i) {
         it = evts().find(evt);
@@ -40,7 +55,7 @@ void EvtDispatcher::Deliver(Events evt, EvtArgs args) {
         const auto& list = it->second;
         if (i >= static_cast<long>(list.size())) continue;
         std::shared_ptr<const EvtListener> entry = list[static_cast<std::size_t>(i)];
-        if (list.size() != static_cast<std::size_t>(count) && std::ranges::find(called, entry) != called.end()) continue;
+        if (changes() != changesBefore && std::ranges::find(called, entry) != called.end()) continue;
         called.push_back(entry);
         if (!entry || !*entry) {
             eng::Log::Error("evt is NULL!!");

@@ -70,4 +70,6 @@ private:
     // Entries are shared so a listener that removes itself stays alive until its call returns.
     using List = std::vector<std::shared_ptr<const EvtListener>>;
     static std::map<Events, List>& evts();
+    // Counts every registration and removal, so a delivery can tell whether listeners changed.
+    static unsigned long long& changes();
 };

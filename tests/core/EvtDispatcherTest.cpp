@@ -112,6 +112,19 @@ TEST_F(EvtDispatcherTest, RemovingOthersOrEverythingDuringDeliveryIsSafe) {
     EvtDispatcher::Trigger(Events::OnEatUnit);
     EXPECT_EQ(calls, (std::vector<std::string>{"C"})) << "positions put out of range are skipped";
 
+    // C removes A and adds D: the list keeps its length, yet C has moved into B's position.
+    calls.clear();
+    EvtDispatcher::RemoveListener(Events::OnEatUnit);
+    EvtDispatcher::AddListener(Events::OnEatUnit, Recorder(1, "A"));
+    EvtDispatcher::AddListener(Events::OnEatUnit, Recorder(2, "B"));
+    EvtDispatcher::AddListener(Events::OnEatUnit, EvtListener(this, 3, [this](EvtArgs) {
+        calls.push_back("C");
+        EvtDispatcher::RemoveListener(Events::OnEatUnit, Recorder(1, ""));
+        EvtDispatcher::AddListener(Events::OnEatUnit, Recorder(4, "D"));
+    }));
+    EvtDispatcher::Trigger(Events::OnEatUnit);
+    EXPECT_EQ(calls, (std::vector<std::string>{"C", "B"})) << "no listener is called twice by one raise";
+
     calls.clear();
     EvtDispatcher::AddListener(Events::OnNewDay, Recorder(1, "A"));
     EvtDispatcher::AddListener(Events::OnNewDay, EvtListener(this, 2, [this](EvtArgs) {
