@@ -42,27 +42,24 @@ bool EvtDispatcher::HasEvent(Events evt) { return evts().contains(evt); }
 void EvtDispatcher::Deliver(Events evt, EvtArgs args) {
     auto it = evts().find(evt);
     if (it == evts().end()) return;
-    const auto count = static_cast<long>(it->second.size());
-    // Listeners may remove others, or the whole event, while it is delivered: the list is looked
-    // up again at each position, positions that no longer exist are skipped, and once listeners
-    // changed, an entry that removals have moved into a later position is not called twice (also
-    // when additions kept the list's length).
+    // The listeners registered when the raise began, newest first. Listeners may change the bus
+    // while it delivers: once anything changed, an entry no longer registered for the event is
+    // skipped, so nothing removed is called and nothing runs twice; entries added meanwhile wait
+    // for the next raise.
+    const List snapshot = it->second;
     const auto changesBefore = changes();
-    std::vector<std::shared_ptr<const EvtListener>> called;
-    for (long i = count - 1; i >= 0; --i) {
-        it = evts().find(evt);
-        if (it == evts().end()) return;
-        const auto& list = it->second;
-        if (i >= static_cast<long>(list.size())) continue;
-        std::shared_ptr<const EvtListener> entry = list[static_cast<std::size_t>(i)];
-        if (changes() != changesBefore && std::ranges::find(called, entry) != called.end()) continue;
-        called.push_back(entry);
-        if (!entry || !*entry) {
+    for (auto entry = snapshot.rbegin(); entry != snapshot.rend(); ++entry) {
+        if (changes() != changesBefore) {
+            it = evts().find(evt);
+            if (it == evts().end()) return;
+            if (std::ranges::find(it->second, *entry) == it->second.end()) continue;
+        }
+        if (!*entry || !**entry) {
             eng::Log::Error("evt is NULL!!");
             continue;
         }
         try {
-            (*entry)(args);
+            (**entry)(args);
         } catch (const std::exception& e) {
             eng::Log::Error("Event is Trigger:{}:{}", EventName(evt), e.what());
         } catch (...) {

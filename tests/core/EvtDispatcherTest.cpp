@@ -124,6 +124,9 @@ TEST_F(EvtDispatcherTest, RemovingOthersOrEverythingDuringDeliveryIsSafe) {
     }));
     EvtDispatcher::Trigger(Events::OnEatUnit);
     EXPECT_EQ(calls, (std::vector<std::string>{"C", "B"})) << "no listener is called twice by one raise";
+    calls.clear();
+    EvtDispatcher::Trigger(Events::OnEatUnit);
+    EXPECT_EQ(calls, (std::vector<std::string>{"D", "C", "B"})) << "the D added by this raise waits for the next";
 
     calls.clear();
     EvtDispatcher::AddListener(Events::OnNewDay, Recorder(1, "A"));
