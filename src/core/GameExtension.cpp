@@ -24,18 +24,27 @@ std::string GameExtension::ToNumString(float num, int index) { return ToNumStrin
 
 std::string GameExtension::ToNumString(int num, int index) { return ToNumString(static_cast<float>(num), index); }
 
+namespace {
+// Fixed decimals with halves rounded away from zero (12.5 shows 13, 0.125 shows 0.13), as players
+// read prices and bonuses.
+std::string Fixed(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return fmt::format("{:.{}f}", std::round(value * scale) / scale, decimals);
+}
+}  // namespace
+
 std::string GameExtension::ToNumString(double num, int index) {
     if (!std::isfinite(num)) return "0";
     std::size_t k = 0;
     std::string text;
     if (num < 1000) {
-        text = fmt::format("{:.{}f}", num, std::clamp(index, 0, 2));
+        text = Fixed(num, std::clamp(index, 0, 2));
     } else {
         while (num >= 1000 && k + 1 < units.size()) {
             num /= 1000;
             ++k;
         }
-        text = fmt::format("{:.2f}", num);
+        text = Fixed(num, 2);
     }
     if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);

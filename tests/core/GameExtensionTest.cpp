@@ -42,6 +42,8 @@ TEST(GameExtensionText, ToNumString) {
         {12.345f, 1, "12.3"}, {12.345f, 2, "12.35"}, {12.345f, 7, "12.35"}, {12.345f, -1, "12"},
         {1.2e4f, 2, "12K"},   {1e30f, 0, "1af"},   {-0.001f, 2, "0"},    {kNaN, 0, "0"},
         {kInf, 2, "0"},       {-kInf, 0, "0"},
+        // Halves round away from zero, as a player reads them.
+        {12.5f, 0, "13"},     {0.125f, 2, "0.13"}, {-2.5f, 0, "-3"},     {1002.5f, 0, "1K"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GameExtension::ToNumString(c.num, c.index), c.text) << c.num << " with " << c.index;
