@@ -1,24 +1,11 @@
 #include "engine/GuiSystem.h"
 
 #include "engine/Engine.h"
+#include "engine/PointerList.h"
 
 #include <algorithm>
 
 namespace eng {
-namespace {
-
-template <class T>
-void AddOnce(std::vector<T*>& list, T* item) {
-    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
-}
-
-template <class T>
-void RemoveItem(std::vector<T*>& list, T* item) {
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-
-}  // namespace
-
 GuiSystem& GuiSystem::Get() { return Engine::Get().Service<GuiSystem>(); }
 
 GuiSystem* GuiSystem::Find() {

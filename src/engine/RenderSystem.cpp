@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/PointerList.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/Mesh.h"
@@ -13,20 +14,6 @@
 #include <algorithm>
 
 namespace eng {
-namespace {
-
-template <class T>
-void AddOnce(std::vector<T*>& list, T* item) {
-    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
-}
-
-template <class T>
-void RemoveItem(std::vector<T*>& list, T* item) {
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-
-}  // namespace
-
 RenderSystem::RenderSystem() : backend_(plat::CreateNullRenderer()) {}
 
 RenderSystem::~RenderSystem() { DropAll(); }
