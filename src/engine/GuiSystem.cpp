@@ -6,6 +6,7 @@
 #include <algorithm>
 
 namespace eng {
+
 GuiSystem& GuiSystem::Get() { return Engine::Get().Service<GuiSystem>(); }
 
 GuiSystem* GuiSystem::Find() {

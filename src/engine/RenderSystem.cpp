@@ -14,6 +14,7 @@
 #include <algorithm>
 
 namespace eng {
+
 RenderSystem::RenderSystem() : backend_(plat::CreateNullRenderer()) {}
 
 RenderSystem::~RenderSystem() { DropAll(); }
