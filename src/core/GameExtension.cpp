@@ -1,6 +1,11 @@
 #include "core/GameExtension.h"
 
+#include "engine/Graphic.h"
 #include "engine/MeshRenderer.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Tweens.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -124,6 +129,50 @@ void GameExtension::SetY(eng::Transform* t, float y) { SetAxis(t, 1, y, false); 
 void GameExtension::SetZ(eng::Transform* t, float z) { SetAxis(t, 2, z, false); }
 void GameExtension::SetLocalX(eng::Transform* t, float x) { SetAxis(t, 0, x, true); }
 void GameExtension::SetLocalY(eng::Transform* t, float y) { SetAxis(t, 1, y, true); }
+
+void GameExtension::SetColora(eng::Graphic* graphic, float alpha) {
+    if (!graphic) return;
+    eng::Color c = graphic->color();
+    c.a = alpha;
+    graphic->set_color(c);
+}
+
+void GameExtension::SetColorFade(eng::GameObject* root, float alpha, float seconds) {
+    if (!root) return;
+    for (eng::Graphic* g : root->GetComponentsInChildren<eng::Graphic>(true)) {
+        if (seconds <= 0.0f) {
+            SetColora(g, alpha);
+            continue;
+        }
+        eng::DOFloat(g, [g] { return g->color().a; }, [g](float a) { SetColora(g, a); }, alpha, seconds)
+            .SetEase(eng::Ease::Linear);
+    }
+    for (eng::SpriteRenderer* s : root->GetComponentsInChildren<eng::SpriteRenderer>(true)) {
+        if (seconds <= 0.0f) {
+            s->color.a = alpha;
+            continue;
+        }
+        eng::DOFloat(s, [s] { return s->color.a; }, [s](float a) { s->color.a = a; }, alpha, seconds)
+            .SetEase(eng::Ease::Linear);
+    }
+}
+
+float GameExtension::GetScrollViewPosValue(const eng::RectTransform* target, const eng::ScrollRect* scrollView) {
+    if (!target || !scrollView || !scrollView->content) return 1.0f;
+    const eng::RectTransform* content = scrollView->content.get();
+    const eng::RectTransform* view = scrollView->viewport ? scrollView->viewport.get()
+                                                          : dynamic_cast<const eng::RectTransform*>(scrollView->transform());
+    if (!view) return 1.0f;
+    const float contentHeight = content->rect().height;
+    const float viewHeight = view->rect().height;
+    if (contentHeight <= viewHeight) return 1.0f;
+    // The target's centre, measured down from the content's top edge.
+    const std::array<glm::vec3, 4> corners = target->GetWorldCorners();
+    const glm::vec3 centre = content->InverseTransformPoint((corners[0] + corners[2]) * 0.5f);
+    const float depth = content->rect().max().y - centre.y;
+    const float scrolled = std::clamp((depth - viewHeight * 0.5f) / (contentHeight - viewHeight), 0.0f, 1.0f);
+    return 1.0f - scrolled;
+}
 
 void GameExtension::LookAtXZ(eng::Transform* t, const glm::vec3& target) {
     if (!t) return;

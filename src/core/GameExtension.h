@@ -2,6 +2,12 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
+namespace eng {
+class Graphic;
+class RectTransform;
+class ScrollRect;
+}  // namespace eng
+
 #include <glm/vec3.hpp>
 
 #include <array>
@@ -73,6 +79,16 @@ public:
     // include_children), in the object's own space, so not scaled by its own scale; inactive
     // parts and templates count. Zero when there is no mesh.
     static Bounds GetLocalBounds_Prefab(const eng::GameObject* object, bool include_children);
+
+    // The alpha of one image or text (its colour's); nothing for null.
+    static void SetColora(eng::Graphic* graphic, float alpha);
+    // The alpha of every image, text and sprite under root (root included, inactive ones too):
+    // at once when seconds is 0 or less, else animated linearly over seconds of scaled time.
+    static void SetColorFade(eng::GameObject* root, float alpha, float seconds);
+    // The vertical scroll value (1 at the top, 0 at the bottom) that brings target, a descendant
+    // of the scroll view's content, into the middle of its viewport as far as the content allows;
+    // 1 when the content fits the viewport or something is missing.
+    static float GetScrollViewPosValue(const eng::RectTransform* target, const eng::ScrollRect* scrollView);
 
     // Calls handler for object and then each of its descendants, inactive ones too, depth first.
     static void ForEachDescendant(eng::GameObject* object, const std::function<void(eng::GameObject*)>& handler);

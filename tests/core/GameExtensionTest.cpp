@@ -1,6 +1,11 @@
 #include "CoreFixture.h"
 
 #include "core/GameExtension.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
 
@@ -203,3 +208,64 @@ TEST_F(GameExtensionScene, LocalBoundsOfMeshes) {
 }
 
 }  // namespace
+
+TEST_F(GameExtensionScene, ColourFadeSetsOrAnimatesEveryImageTextAndSprite) {
+    auto* root = eng::RectTransform::Create("root");
+    auto* image = eng::RectTransform::Create("image", root)->gameObject()->AddComponent<eng::Image>();
+    auto* hidden = eng::RectTransform::Create("hidden", root);
+    hidden->gameObject()->SetActive(false);
+    auto* text = hidden->gameObject()->AddComponent<eng::Text>();
+    auto* sprite = eng::GameObject::Create("sprite", root)->AddComponent<eng::SpriteRenderer>();
+
+    GameExtension::SetColorFade(root->gameObject(), 0.25f, 0.0f);
+    EXPECT_FLOAT_EQ(image->color().a, 0.25f);
+    EXPECT_FLOAT_EQ(text->color().a, 0.25f) << "inactive parts too";
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.25f);
+
+    GameExtension::SetColorFade(root->gameObject(), 1.0f, 1.0f);
+    Frames(60);  // half a second at the fixture's frame time
+    EXPECT_NEAR(image->color().a, 0.625f, 0.02f) << "linear";
+    EXPECT_NEAR(sprite->color.a, 0.625f, 0.02f);
+    Frames(70);
+    EXPECT_FLOAT_EQ(image->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(text->color().a, 1.0f);
+
+    GameExtension::SetColora(image, 0.5f);
+    EXPECT_FLOAT_EQ(image->color().a, 0.5f);
+    EXPECT_FLOAT_EQ(image->color().r, 1.0f) << "only the alpha changes";
+    GameExtension::SetColora(nullptr, 0.5f);
+    GameExtension::SetColorFade(nullptr, 0.5f, 0.0f);
+}
+
+TEST_F(GameExtensionScene, ScrollValueThatBringsATargetIntoView) {
+    // A 200 high viewport over a 1000 high content whose top sits at the viewport's top.
+    auto* view = eng::RectTransform::Create("view");
+    view->set_sizeDelta({100, 200});
+    auto* scroll = view->gameObject()->AddComponent<eng::ScrollRect>();
+    auto* content = eng::RectTransform::Create("content", view);
+    content->set_anchorMin({0, 1});
+    content->set_anchorMax({1, 1});
+    content->set_pivot({0.5f, 1});
+    content->set_sizeDelta({0, 1000});
+    scroll->content = content;
+    scroll->viewport = view;
+    auto place = [&](float depth) {
+        auto* item = eng::RectTransform::Create("item", content);
+        item->set_anchorMin({0.5f, 1});
+        item->set_anchorMax({0.5f, 1});
+        item->set_sizeDelta({100, 100});
+        item->set_anchoredPosition({0, -depth});  // centre depth below the content's top
+        return item;
+    };
+    struct Case {
+        float depth;
+        float value;
+    } const cases[] = {{50, 1.0f}, {100, 1.0f}, {500, 0.5f}, {900, 0.0f}, {950, 0.0f}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(GameExtension::GetScrollViewPosValue(place(c.depth), scroll), c.value, 1e-4) << c.depth;
+    }
+
+    content->set_sizeDelta({0, 150});
+    EXPECT_FLOAT_EQ(GameExtension::GetScrollViewPosValue(place(500), scroll), 1.0f) << "content that fits";
+    EXPECT_FLOAT_EQ(GameExtension::GetScrollViewPosValue(nullptr, scroll), 1.0f);
+}
