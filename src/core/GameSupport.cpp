@@ -14,10 +14,12 @@ const std::string kShaderClock = "globalUnscaledTime";
 }  // namespace
 
 void GameSupport::ActionList::Add(EvtListener action) {
+    ++revision_;
     items_.push_back(std::make_shared<const EvtListener>(std::move(action)));
 }
 
 void GameSupport::ActionList::Remove(const EvtListener& action) {
+    ++revision_;
     std::erase_if(items_, [&](const auto& e) { return *e == action; });
 }
 
@@ -25,7 +27,11 @@ void GameSupport::ActionList::Invoke() const {
     if (items_.empty()) return;
     // Shared entries keep a listener that removes itself alive until its call returns.
     const std::vector<std::shared_ptr<const EvtListener>> snapshot = items_;
-    for (const auto& action : snapshot) (*action)({});
+    const auto revision = revision_;
+    for (const auto& action : snapshot) {
+        if (revision_ != revision && std::ranges::find(items_, action) == items_.end()) continue;
+        (*action)({});
+    }
 }
 
 void GameSupport::AddListener_FreeUpdate(EvtListener action) {

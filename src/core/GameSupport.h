@@ -16,18 +16,24 @@ class GameSupport : public eng::Component {
 public:
     // Listeners in the order they were added. Entries are EvtListeners (called with no
     // arguments), so an owner removes its own with a listener of the same identity. A walk goes
-    // over a snapshot: what is added or removed during it counts from the next walk.
+    // over the entries there when it began: one added during it waits for the next walk, one
+    // removed during it (a unit eaten in another's update) is not called.
     class ActionList {
     public:
+        ActionList() : revision_(0) {}
         void Add(EvtListener action);
         // Removes every entry equal to action.
         void Remove(const EvtListener& action);
         void Invoke() const;
         std::size_t size() const { return items_.size(); }
-        void Clear() { items_.clear(); }
+        void Clear() {
+            ++revision_;
+            items_.clear();
+        }
 
     private:
         std::vector<std::shared_ptr<const EvtListener>> items_;
+        unsigned long long revision_;  // moves on every change, so a walk knows to look again
     };
 
     static constexpr int FreeUpdateCount = 5;

@@ -112,18 +112,18 @@ TEST_F(GameSupportTest, ABucketThatFailsStillHandsOnToTheNext) {
     EXPECT_EQ(runs, std::vector<int>{2});
 }
 
-TEST_F(GameSupportTest, PerFrameListsRunInOrderOverASnapshot) {
+TEST_F(GameSupportTest, PerFrameListsRunInOrderOverTheEntriesOfTheirStart) {
     std::vector<std::string> calls;
     const EvtListener b(this, 2, [&](EvtArgs) { calls.push_back("b"); });
     GameSupport::OnLaterUpdate.Add(EvtListener(this, 3, [&](EvtArgs) { calls.push_back("later"); }));
     GameSupport::OnUpdate.Add(EvtListener(this, 1, [&](EvtArgs) {
         calls.push_back("a");
-        GameSupport::OnUpdate.Remove(EvtListener(this, 2, nullptr));                               // still called this frame
+        GameSupport::OnUpdate.Remove(EvtListener(this, 2, nullptr));                               // not called any more
         GameSupport::OnUpdate.Add(EvtListener(this, 4, [&](EvtArgs) { calls.push_back("new"); }));  // from the next
     }));
     GameSupport::OnUpdate.Add(b);
     Frames(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "later"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "later"})) << "b was removed before its turn";
     calls.clear();
     GameSupport::OnUpdate.Remove(EvtListener(this, 1, nullptr));
     Frames(1);
