@@ -261,6 +261,13 @@ TEST_F(GuiWidgetTest, LayoutGroupLinesUpChildrenAndLaysOutOnlyOnChanges) {
     EXPECT_EQ(layout->rebuildCount(), laidOut + 1);
     EXPECT_NEAR(list->InverseTransformPoint(rows[1]->GetWorldCorners()[1]).y, -40.0f, 1e-3f);
     EXPECT_FLOAT_EQ(list->rect().height, 40 + 120 + 10 + 140 + 50);
+
+    // A list refilled within one frame: the rows being destroyed leave no gap.
+    for (RectTransform* row : rows) eng::GameObject::Destroy(row->gameObject());
+    RectTransform* fresh = Box("Fresh", list, {0, 0}, {200, 60});
+    Frames(1);
+    EXPECT_FLOAT_EQ(list->rect().height, 40 + 60 + 50);
+    EXPECT_NEAR(list->InverseTransformPoint(fresh->GetWorldCorners()[1]).y, -40.0f, 1e-3f);
 }
 
 // A button that reports its states, like one that greys out its decorations when disabled.
