@@ -231,6 +231,20 @@ TEST_F(GuiWidgetTest, ScrollRectDragsItsContentWithinBoundsAndCancelsClicksItDra
     EXPECT_NEAR(content->anchoredPosition().y, 0.0f, 1e-3f);
     Tap(Center(item));
     EXPECT_EQ(clicks, 1);
+
+    // A list that shrinks while scrolled to its end is brought back: no gap at the bottom.
+    std::vector<glm::vec2> reported;
+    scroll->onValueChanged.AddListener([&reported](glm::vec2 n) { reported.push_back(n); });
+    scroll->set_verticalNormalizedPosition(0.0f);
+    content->set_sizeDelta({0, 800});
+    Frames(1);
+    EXPECT_NEAR(content->anchoredPosition().y, 200.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
+    content->set_sizeDelta({0, 300});  // shorter than the viewport: back to the top
+    Frames(1);
+    EXPECT_NEAR(content->anchoredPosition().y, 0.0f, 1e-3f);
+    ASSERT_FALSE(reported.empty());
+    EXPECT_FLOAT_EQ(reported.back().y, 1.0f);
 }
 
 TEST_F(GuiWidgetTest, LayoutGroupLinesUpChildrenAndLaysOutOnlyOnChanges) {
