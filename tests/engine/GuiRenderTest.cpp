@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -144,6 +145,7 @@ TEST_F(GuiRenderTest, ImageShapesFollowTypeAndFill) {
          16 * 3, {0, -50, 100, 50}},
         {"sliced", [&](eng::Image& i) { i.set_sprite(bordered); i.set_type(eng::Image::Type::Sliced); }, 9 * 4, {-100, -50, 100, 50}},
         {"empty fill", [](eng::Image& i) { i.set_type(eng::Image::Type::Filled); i.set_fillAmount(0); }, 0, {}},
+        {"fill of 0 / 0", [](eng::Image& i) { i.set_type(eng::Image::Type::Filled); i.set_fillAmount(std::nanf("")); }, 0, {}},
     };
     for (const Case& c : cases) {
         eng::Image* image = ImageBox(c.name, root(canvas), {0, 0}, {200, 100});

@@ -9,6 +9,8 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <cmath>
+
 namespace {
 
 using eng::RectTransform;
@@ -71,7 +73,7 @@ TEST_F(GuiWidgetTest, SliderValueClampsRoundsAndDrivesFillAndHandle) {
         bool whole;
         float value;
     };
-    const Case cases[] = {{15, false, 15}, {25, false, 20}, {-3, false, 10}, {12.4f, true, 12}, {12.6f, true, 13}};
+    const Case cases[] = {{15, false, 15}, {25, false, 20}, {-3, false, 10}, {12.4f, true, 12}, {12.6f, true, 13}, {std::nanf(""), false, 10}};
     for (const Case& c : cases) {
         s.slider->set_wholeNumbers(c.whole);
         s.slider->set_value(c.set);
@@ -82,7 +84,7 @@ TEST_F(GuiWidgetTest, SliderValueClampsRoundsAndDrivesFillAndHandle) {
         EXPECT_NEAR(s.fill->rect().width, 600 * t, 1e-3f);
     }
     EXPECT_EQ(reported.front(), 10.0f) << "raising the minimum moved the value";
-    EXPECT_EQ(reported.back(), 13.0f);
+    EXPECT_EQ(reported.back(), 10.0f) << "0 / 0 reads as the minimum";
 }
 
 TEST_F(GuiWidgetTest, SliderFollowsThePointerFromTheTrackOrTheHandle) {
