@@ -59,4 +59,32 @@ TEST_F(GuiPanelTest, APopupsDimmerClosesItAndThePanelBelowTakesTheNextTap) {
     EXPECT_EQ(otherClicks, 1);
 }
 
+TEST_F(GuiPanelTest, APanelClosedOrHiddenWhilePressedGivesNoClick) {
+    for (const bool destroy : {true, false}) {
+        int clicks = 0, under = 0;
+        RectTransform* panel = OpenPanel("Panel", 3);
+        eng::Button* button = CountingButton("Button", panel, {0, 0}, {300, 300}, clicks);
+        eng::Button* below = CountingButton("Below", root(canvas), {0, 0}, {300, 300}, under);
+        Frames(1);
+        const glm::vec2 at = Center(button);
+        Down(at);
+        if (destroy) {
+            eng::GameObject::Destroy(panel->gameObject());
+        } else {
+            panel->gameObject()->SetActive(false);
+        }
+        Frames(1);
+        if (!destroy) panel->gameObject()->SetActive(true);
+        Up(at);
+        EXPECT_EQ(clicks, 0) << destroy;
+        EXPECT_EQ(under, 0) << destroy;
+        EXPECT_FALSE(button->isPointerDown()) << destroy;
+        Tap(at);
+        EXPECT_EQ(destroy ? under : clicks, 1) << destroy;
+        eng::GameObject::Destroy(panel->gameObject());
+        eng::GameObject::Destroy(below->gameObject());
+        Frames(1);
+    }
+}
+
 }  // namespace
