@@ -56,6 +56,15 @@ TEST_F(GuiRenderTest, CanvasesDrawInSortingOrderAndTheirGraphicsInHierarchyOrder
     const glm::vec4 p = log.layers[1].matrix * glm::vec4(log.layers[1].vertices[0].position, 0, 1);
     EXPECT_NEAR((p.x * 0.5f + 0.5f) * 1080, 490, 1e-2f);
     EXPECT_NEAR((p.y * 0.5f + 0.5f) * 2340, 1120, 1e-2f);
+
+    // A second canvas added to a panel that has one (a template that brought its own) would
+    // draw the panel again; it draws nothing and says so.
+    auto* twin = panel->gameObject()->AddComponent<eng::Canvas>();
+    twin->set_overrideSorting(true);
+    twin->set_sortingOrder(9);
+    Frames(1);
+    EXPECT_EQ(log.layers.size(), 3u);
+    EXPECT_TRUE(LogContains("'Panel' already has a canvas"));
 }
 
 TEST_F(GuiRenderTest, TextsAreLaidOutAgainOnlyWhenWhatTheyShowChanged) {
