@@ -142,8 +142,8 @@ void ScrollRect::LateUpdate() {
     if (!inertia || dt <= 0.0f || glm::length(velocity_) < 1.0f) {
         velocity_ = glm::vec2(0.0f);
         // Content that shrank or grew (a list refilled) is brought back within bounds.
-        if (Overshoot() != glm::vec2(0.0f)) {
-            MoveContent(content->anchoredPosition());
+        if (const glm::vec2 shift = Overshoot(); shift != glm::vec2(0.0f)) {
+            content->set_anchoredPosition(content->anchoredPosition() + shift);
             ReportIfMoved();
         }
         return;

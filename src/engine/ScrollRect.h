@@ -11,11 +11,11 @@ namespace eng {
 
 class RectTransform;
 
-// Drags its content, a child of the viewport, along the allowed axes, kept within bounds: the
-// content never leaves a gap inside the viewport while it is larger than it, and a smaller one
-// stays at the viewport's top left, also after the content changed size. After a flick it glides on and slows down (unscaled time, so
-// lists move while the game is paused). The normalized position is 0..1 per axis, (0, 1) at the
-// top left. A RectMask2D on the viewport clips the content (templates add it).
+// Drags its content, a child of the viewport, along the allowed axes, kept within bounds (also
+// after the content changed size): the content never leaves a gap inside the viewport while it
+// is larger than it, and a smaller one stays at the viewport's top left. After a flick it glides
+// on and slows down (unscaled time, so lists move while the game is paused). The normalized
+// position is 0..1 per axis, (0, 1) at the top left. A RectMask2D on the viewport clips the content (templates add it).
 class ScrollRect : public Component, public PointerHandler {
 public:
     ScrollRect() = default;
