@@ -72,7 +72,9 @@ Canvas::Canvas(const Canvas& other)
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
 void Canvas::Awake() {
-    if (RectTransform* rt = rectTransform()) {
+    if (RectTransform* rt = rectTransform(); rt && rt->canvas_ && rt->canvas_ != this) {
+        Log::Error("GUI: '{}' already has a canvas; the second one draws nothing", gameObject()->name());
+    } else if (rt) {
         rt->canvas_ = this;
     } else {
         Log::Error("GUI: the canvas on '{}' needs a RectTransform; it draws nothing", gameObject()->name());
@@ -84,6 +86,8 @@ void Canvas::OnDestroy() {
 }
 
 void Canvas::OnEnable() {
+    // Only the canvas its rectangle knows draws: a second one would draw the tree again.
+    if (const RectTransform* rt = rectTransform(); !rt || rt->canvas_ != this) return;
     Engine::Get().Service<RenderSystem>().AddOverlay(this);
     GuiSystem::Get().Add(this);
     PlaceRoot();

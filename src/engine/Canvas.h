@@ -25,6 +25,7 @@ class RectTransform;
 // graphics of one canvas in hierarchy order: parents before children, siblings in order. A
 // nested canvas with overrideSorting draws on its own with its own order; without it, its
 // graphics draw with its parent canvas's. Disabling a nested canvas hides what is below it.
+// An object holds one canvas: a second one is logged and draws nothing.
 class Canvas : public Component, public Overlay {
 public:
     enum class RenderMode : std::uint8_t { ScreenSpaceOverlay, ScreenSpaceCamera };

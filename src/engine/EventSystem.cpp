@@ -105,6 +105,13 @@ void EventSystem::Update() {
     enterCamera_ = camera;
     UpdateHover(over);
 
+    // A press or drag whose object was hidden meanwhile is over: showing it again revives neither.
+    if (GameObject* p = press_.get(); p && !p->activeInHierarchy()) {
+        press_.reset();
+        eligibleForClick_ = false;
+    }
+    if (GameObject* d = drag_.get(); d && !d->activeInHierarchy()) drag_.reset();
+
     const bool down = in.GetPointerDown(), up = in.GetPointerUp();
     // A press held from before ends first (a lift and a new press may share a frame) ...
     if (pressing_ && (up || !in.GetPointer())) Release(over);

@@ -17,7 +17,8 @@ class Camera;
 // (higher sorting order first, then what is drawn later); the front one is the hit and nothing
 // behind it is. Enter and exit go to the objects the pointer comes over or leaves; down to the
 // first object from the hit upwards that takes it; up to that object; click to it when the
-// pointer also comes up over it (a drag by another object, a scroll view, cancels the click).
+// pointer also comes up over it (a drag by another object, a scroll view, cancels the click; so
+// does hiding the pressed object).
 // Only the event system enabled last works.
 class EventSystem : public Component {
 public:

@@ -3,10 +3,11 @@
 #include "engine/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
-void Image::set_fillAmount(float amount) { SetDirty(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
+void Image::set_fillAmount(float amount) { SetDirty(fillAmount_, std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f)); }
 
 plat::TextureHandle Image::ResolveTexture(RenderSystem& render) {
     return sprite_ && sprite_->texture() ? render.TextureFor(*sprite_->texture()) : 0;

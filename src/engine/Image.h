@@ -19,7 +19,7 @@ public:
     void set_type(Type type) { SetDirty(type_, type); }
     FillMethod fillMethod() const { return fillMethod_; }
     void set_fillMethod(FillMethod method) { SetDirty(fillMethod_, method); }
-    // 0..1; values outside are clamped.
+    // 0..1; values outside are clamped, NaN (a ratio over nothing) is 0.
     float fillAmount() const { return fillAmount_; }
     void set_fillAmount(float amount);
     // Horizontal: 0 fills from the left, 1 from the right; vertical: 0 from the bottom, 1 from the top.

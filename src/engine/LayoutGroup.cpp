@@ -9,7 +9,9 @@ void LayoutGroup::Gather(std::vector<Seen>& out) const {
     out.clear();
     for (const Transform* t : transform()->children()) {
         const auto* rt = dynamic_cast<const RectTransform*>(t);
-        if (rt && rt->gameObject()->activeSelf()) out.push_back({rt, rt->rect().size()});
+        // A child destroyed this frame is gone from the line already: a list refilled in one
+        // frame is laid out without gaps.
+        if (rt && rt->gameObject()->activeSelf() && !rt->gameObject()->IsDestroyPending()) out.push_back({rt, rt->rect().size()});
     }
 }
 

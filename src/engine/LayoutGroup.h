@@ -9,11 +9,11 @@ namespace eng {
 
 class RectTransform;
 
-// Lines up the active child rectangles of its object one after another, from the top
-// (vertical) or from the left (horizontal), with spacing and padding, each at its own size and
-// aligned across the line. It can stretch the children across the line and fit its own length
-// to them (a scroll view's content). It lays out again only when a child comes, goes, changes
-// size or order, or its own size changes; Rebuild lays out at once.
+// Lines up the active child rectangles of its object (not those being destroyed) one after
+// another, from the top (vertical) or from the left (horizontal), with spacing and padding, each
+// at its own size and aligned across the line. It can stretch the children across the line and
+// fit its own length to them (a scroll view's content). It lays out again only when a child
+// comes, goes, changes size or order, or its own size changes; Rebuild lays out at once.
 class LayoutGroup : public Component {
 public:
     enum class Axis : std::uint8_t { Horizontal, Vertical };

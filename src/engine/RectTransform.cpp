@@ -15,7 +15,10 @@ RectTransform::RectTransform(const RectTransform& other)
       placed_(other.placed_) {}
 
 RectTransform* RectTransform::Create(std::string name, Transform* parent) {
-    return GameObject::Create(std::move(name), parent)->AddComponent<RectTransform>();
+    GameObject* go = GameObject::Create(std::move(name), parent);
+    // Raycasters filter graphics by layer, so a widget made in code joins its panel's layer.
+    if (parent) go->set_layer(parent->gameObject()->layer());
+    return go->AddComponent<RectTransform>();
 }
 
 Rect RectTransform::ParentRect() const {

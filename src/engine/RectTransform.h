@@ -26,7 +26,8 @@ public:
     RectTransform() = default;
     RectTransform(const RectTransform& other);
 
-    // A new object under parent (or a root of the active scene) whose transform is a RectTransform.
+    // A new object under parent (or a root of the active scene) whose transform is a RectTransform,
+    // on its parent's layer.
     static RectTransform* Create(std::string name, Transform* parent = nullptr);
 
     const glm::vec2& anchorMin() const { return anchorMin_; }

@@ -34,18 +34,13 @@ bool ScrollRect::Bounds(Rect& contentBounds, Rect& viewBounds) const {
     return true;
 }
 
-void ScrollRect::MoveContent(glm::vec2 p) {
-    RectTransform* c = content.get();
+glm::vec2 ScrollRect::Overshoot() const {
     Rect cb, vb;
-    if (!c) return;
-    const glm::vec2 start = c->anchoredPosition();
-    if (!horizontal) p.x = start.x;
-    if (!vertical) p.y = start.y;
-    c->set_anchoredPosition(p);
-    if (!Bounds(cb, vb)) return;
+    if (!Bounds(cb, vb)) return glm::vec2(0.0f);
     // Keep the viewport covered; a smaller content keeps to the top left.
     glm::vec2 shift(0.0f);
     for (int a = 0; a < 2; ++a) {
+        if (!(a == 0 ? horizontal : vertical)) continue;
         if (cb.size()[a] <= vb.size()[a]) {
             shift[a] = a == 0 ? vb.min().x - cb.min().x : vb.max().y - cb.max().y;
         } else if (cb.min()[a] > vb.min()[a]) {
@@ -54,8 +49,17 @@ void ScrollRect::MoveContent(glm::vec2 p) {
             shift[a] = vb.max()[a] - cb.max()[a];
         }
     }
-    if (!horizontal) shift.x = 0.0f;
-    if (!vertical) shift.y = 0.0f;
+    return shift;
+}
+
+void ScrollRect::MoveContent(glm::vec2 p) {
+    RectTransform* c = content.get();
+    if (!c) return;
+    const glm::vec2 start = c->anchoredPosition();
+    if (!horizontal) p.x = start.x;
+    if (!vertical) p.y = start.y;
+    c->set_anchoredPosition(p);
+    const glm::vec2 shift = Overshoot();
     if (shift != glm::vec2(0.0f)) {
         c->set_anchoredPosition(c->anchoredPosition() + shift);
         for (int a = 0; a < 2; ++a)
@@ -137,6 +141,11 @@ void ScrollRect::LateUpdate() {
     }
     if (!inertia || dt <= 0.0f || glm::length(velocity_) < 1.0f) {
         velocity_ = glm::vec2(0.0f);
+        // Content that shrank or grew (a list refilled) is brought back within bounds.
+        if (const glm::vec2 shift = Overshoot(); shift != glm::vec2(0.0f)) {
+            content->set_anchoredPosition(content->anchoredPosition() + shift);
+            ReportIfMoved();
+        }
         return;
     }
     velocity_ *= std::pow(decelerationRate, dt);

@@ -11,11 +11,11 @@ namespace eng {
 
 class RectTransform;
 
-// Drags its content, a child of the viewport, along the allowed axes, kept within bounds: the
-// content never leaves a gap inside the viewport while it is larger than it, and a smaller one
-// stays at the viewport's top left. After a flick it glides on and slows down (unscaled time, so
-// lists move while the game is paused). The normalized position is 0..1 per axis, (0, 1) at the
-// top left. A RectMask2D on the viewport clips the content (templates add it).
+// Drags its content, a child of the viewport, along the allowed axes, kept within bounds (also
+// after the content changed size): the content never leaves a gap inside the viewport while it
+// is larger than it, and a smaller one stays at the viewport's top left. After a flick it glides
+// on and slows down (unscaled time, so lists move while the game is paused). The normalized
+// position is 0..1 per axis, (0, 1) at the top left. A RectMask2D on the viewport clips the content (templates add it).
 class ScrollRect : public Component, public PointerHandler {
 public:
     ScrollRect() = default;
@@ -49,6 +49,8 @@ protected:
 private:
     // The content's rectangle and the viewport's, both in the viewport's space.
     bool Bounds(Rect& contentBounds, Rect& viewBounds) const;
+    // The move that brings the content back within bounds on the allowed axes.
+    glm::vec2 Overshoot() const;
     // Moves the content to anchored position p, kept within bounds on the allowed axes.
     void MoveContent(glm::vec2 p);
     void ReportIfMoved();

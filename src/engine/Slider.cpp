@@ -64,6 +64,8 @@ float Slider::normalizedValue() const {
 void Slider::set_normalizedValue(float t) { set_value(min_ + (max_ - min_) * std::clamp(t, 0.0f, 1.0f)); }
 
 void Slider::Set(float v, bool notify) {
+    // A ratio over nothing (0 / 0) reads as the empty bar rather than spreading NaN into the layout.
+    if (std::isnan(v)) v = min_;
     v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
     if (whole_) v = std::round(v);
     if (v == value_) return;

@@ -32,7 +32,7 @@ public:
     bool wholeNumbers() const { return whole_; }
     void set_wholeNumbers(bool on);
     float value() const { return value_; }
-    // Clamped to the range (and rounded with wholeNumbers); reports a change.
+    // Clamped to the range (and rounded with wholeNumbers; NaN is minValue); reports a change.
     void set_value(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
     float normalizedValue() const;

@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -55,6 +56,15 @@ TEST_F(GuiRenderTest, CanvasesDrawInSortingOrderAndTheirGraphicsInHierarchyOrder
     const glm::vec4 p = log.layers[1].matrix * glm::vec4(log.layers[1].vertices[0].position, 0, 1);
     EXPECT_NEAR((p.x * 0.5f + 0.5f) * 1080, 490, 1e-2f);
     EXPECT_NEAR((p.y * 0.5f + 0.5f) * 2340, 1120, 1e-2f);
+
+    // A second canvas added to a panel that has one (a template that brought its own) would
+    // draw the panel again; it draws nothing and says so.
+    auto* twin = panel->gameObject()->AddComponent<eng::Canvas>();
+    twin->set_overrideSorting(true);
+    twin->set_sortingOrder(9);
+    Frames(1);
+    EXPECT_EQ(log.layers.size(), 3u);
+    EXPECT_TRUE(LogContains("'Panel' already has a canvas"));
 }
 
 TEST_F(GuiRenderTest, TextsAreLaidOutAgainOnlyWhenWhatTheyShowChanged) {
@@ -144,6 +154,7 @@ TEST_F(GuiRenderTest, ImageShapesFollowTypeAndFill) {
          16 * 3, {0, -50, 100, 50}},
         {"sliced", [&](eng::Image& i) { i.set_sprite(bordered); i.set_type(eng::Image::Type::Sliced); }, 9 * 4, {-100, -50, 100, 50}},
         {"empty fill", [](eng::Image& i) { i.set_type(eng::Image::Type::Filled); i.set_fillAmount(0); }, 0, {}},
+        {"fill of 0 / 0", [](eng::Image& i) { i.set_type(eng::Image::Type::Filled); i.set_fillAmount(std::nanf("")); }, 0, {}},
     };
     for (const Case& c : cases) {
         eng::Image* image = ImageBox(c.name, root(canvas), {0, 0}, {200, 100});

@@ -9,6 +9,8 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <cmath>
+
 namespace {
 
 using eng::RectTransform;
@@ -71,7 +73,7 @@ TEST_F(GuiWidgetTest, SliderValueClampsRoundsAndDrivesFillAndHandle) {
         bool whole;
         float value;
     };
-    const Case cases[] = {{15, false, 15}, {25, false, 20}, {-3, false, 10}, {12.4f, true, 12}, {12.6f, true, 13}};
+    const Case cases[] = {{15, false, 15}, {25, false, 20}, {-3, false, 10}, {12.4f, true, 12}, {12.6f, true, 13}, {std::nanf(""), false, 10}};
     for (const Case& c : cases) {
         s.slider->set_wholeNumbers(c.whole);
         s.slider->set_value(c.set);
@@ -82,7 +84,7 @@ TEST_F(GuiWidgetTest, SliderValueClampsRoundsAndDrivesFillAndHandle) {
         EXPECT_NEAR(s.fill->rect().width, 600 * t, 1e-3f);
     }
     EXPECT_EQ(reported.front(), 10.0f) << "raising the minimum moved the value";
-    EXPECT_EQ(reported.back(), 13.0f);
+    EXPECT_EQ(reported.back(), 10.0f) << "0 / 0 reads as the minimum";
 }
 
 TEST_F(GuiWidgetTest, SliderFollowsThePointerFromTheTrackOrTheHandle) {
@@ -231,6 +233,20 @@ TEST_F(GuiWidgetTest, ScrollRectDragsItsContentWithinBoundsAndCancelsClicksItDra
     EXPECT_NEAR(content->anchoredPosition().y, 0.0f, 1e-3f);
     Tap(Center(item));
     EXPECT_EQ(clicks, 1);
+
+    // A list that shrinks while scrolled to its end is brought back: no gap at the bottom.
+    std::vector<glm::vec2> reported;
+    scroll->onValueChanged.AddListener([&reported](glm::vec2 n) { reported.push_back(n); });
+    scroll->set_verticalNormalizedPosition(0.0f);
+    content->set_sizeDelta({0, 800});
+    Frames(1);
+    EXPECT_NEAR(content->anchoredPosition().y, 200.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
+    content->set_sizeDelta({0, 300});  // shorter than the viewport: back to the top
+    Frames(1);
+    EXPECT_NEAR(content->anchoredPosition().y, 0.0f, 1e-3f);
+    ASSERT_FALSE(reported.empty());
+    EXPECT_FLOAT_EQ(reported.back().y, 1.0f);
 }
 
 TEST_F(GuiWidgetTest, LayoutGroupLinesUpChildrenAndLaysOutOnlyOnChanges) {
@@ -261,6 +277,13 @@ TEST_F(GuiWidgetTest, LayoutGroupLinesUpChildrenAndLaysOutOnlyOnChanges) {
     EXPECT_EQ(layout->rebuildCount(), laidOut + 1);
     EXPECT_NEAR(list->InverseTransformPoint(rows[1]->GetWorldCorners()[1]).y, -40.0f, 1e-3f);
     EXPECT_FLOAT_EQ(list->rect().height, 40 + 120 + 10 + 140 + 50);
+
+    // A list refilled within one frame: the rows being destroyed leave no gap.
+    for (RectTransform* row : rows) eng::GameObject::Destroy(row->gameObject());
+    RectTransform* fresh = Box("Fresh", list, {0, 0}, {200, 60});
+    Frames(1);
+    EXPECT_FLOAT_EQ(list->rect().height, 40 + 60 + 50);
+    EXPECT_NEAR(list->InverseTransformPoint(fresh->GetWorldCorners()[1]).y, -40.0f, 1e-3f);
 }
 
 // A button that reports its states, like one that greys out its decorations when disabled.
