@@ -63,6 +63,7 @@ TEST_F(GuiPanelTest, APanelClosedOrHiddenWhilePressedGivesNoClick) {
     for (const bool destroy : {true, false}) {
         int clicks = 0, under = 0;
         RectTransform* panel = OpenPanel("Panel", 3);
+        const eng::Ref<RectTransform> panelLeft(panel);  // null once a destroyed panel is gone
         eng::Button* button = CountingButton("Button", panel, {0, 0}, {300, 300}, clicks);
         eng::Button* below = CountingButton("Below", root(canvas), {0, 0}, {300, 300}, under);
         Frames(1);
@@ -78,10 +79,12 @@ TEST_F(GuiPanelTest, APanelClosedOrHiddenWhilePressedGivesNoClick) {
         Up(at);
         EXPECT_EQ(clicks, 0) << destroy;
         EXPECT_EQ(under, 0) << destroy;
-        EXPECT_FALSE(button->isPointerDown()) << destroy;
+        if (!destroy) {
+            EXPECT_FALSE(button->isPointerDown());
+        }
         Tap(at);
         EXPECT_EQ(destroy ? under : clicks, 1) << destroy;
-        eng::GameObject::Destroy(panel->gameObject());
+        if (panelLeft) eng::GameObject::Destroy(panelLeft->gameObject());
         eng::GameObject::Destroy(below->gameObject());
         Frames(1);
     }
