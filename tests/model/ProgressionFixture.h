@@ -55,30 +55,8 @@ public:
     WorldModel& World() { return *DataContral::CurrentWorld(); }
     WorldInfo& Save() { return *World().Info; }
 
-    // Every sub-model, in the order the world makes them.
-    void BuildModels() {
-        WorldModel& w = World();
-        WorldInfo& info = Save();
-        w.Equip = std::make_shared<EquipModel>();
-        w.Equip->Init(info.EquipInfo);
-        w.Skin = std::make_shared<SkinModel>();
-        w.Skin->Init(info.SkinInfo);
-        w.DayTask = std::make_shared<DayTaskModel>(3);
-        w.DayTask->Init(info.DayTaskInfo);
-        w.EvolveSystem = std::make_shared<EvolveModel>();
-        w.EvolveSystem->Init(info.EvolveInfo, &w);
-        w.Levels.clear();
-        for (std::size_t i = 0; i < DataContral::ExcleData().m_LevelData.size(); ++i) {
-            auto level = std::make_shared<LevelModel>();
-            level->Init(info.LevelInfos[i], static_cast<int>(i));
-            w.Levels.push_back(level);
-        }
-        auto tutorial = std::make_shared<TutorialLevelModel>();
-        tutorial->Init(w.TutorialInfo, 0);
-        w.TutorialModel = tutorial;
-        w.RunGame = std::make_shared<RunGameModel>();
-        w.RunGame->Init(info.RunGame);
-    }
+    // Every sub-model, built by the world in its start-up order over the save as it is now.
+    void BuildModels() { World().InitData(Save()); }
 
     // Drops every sub-model (their destructors unsubscribe) so a test can rebuild over the same
     // save, as a restart would.
