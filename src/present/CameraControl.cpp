@@ -150,8 +150,20 @@ void CameraControl::SwitchCamMode(FreeCameraType newMode, float time) {
 
 void CameraControl::TweenCamDistance() {
     if (!CamTra) return;
+    // A shake holds the camera where it began and would undo the new distance: a short one is
+    // finished at once, the endless one pauses until the camera has arrived.
+    shakeTweener_.Complete();
+    if (loopShakeOn_ && loopShakeTweener_.IsActive()) {
+        loopShakeTweener_.Kill();
+        CamTra->set_localPosition({0.0f, 0.0f, CamTra->localPosition().z});
+    }
     distanceTweener_.Kill();
     distanceTweener_ = eng::DOLocalMoveZ(CamTra, WantedCamDistance(), kDistanceSeconds);
+    if (loopShakeOn_) {
+        distanceTweener_.OnComplete([this] {
+            if (loopShakeOn_) StartLoopShake();
+        });
+    }
 }
 
 void CameraControl::SetDistance(float value, bool changeFar) {
@@ -184,7 +196,7 @@ void CameraControl::MoveTo(const glm::vec3& pos, float time, std::function<void(
 void CameraControl::ShakeCam(float time, float strength) {
     if (!CamTra) return;
     eng::Tweens::Complete(CamTra);
-    eng::DOShakePosition(CamTra, time, strength, 10, 90.0f, true).SetEase(eng::Ease::Linear);
+    shakeTweener_ = eng::DOShakePosition(CamTra, time, strength, 10, 90.0f, true).SetEase(eng::Ease::Linear);
 }
 
 void CameraControl::SetCamShakeState(bool state) {
@@ -193,11 +205,14 @@ void CameraControl::SetCamShakeState(bool state) {
     // At rest the camera sits at its distance on the local z axis; the origin would be inside
     // the slime.
     CamTra->set_localPosition({0.0f, 0.0f, WantedCamDistance()});
-    if (state) {
-        eng::DOShakePosition(CamTra, 0.3f, 0.2f, 50, 90.0f, true)
-            .SetEase(eng::Ease::Linear)
-            .SetLoops(-1, eng::LoopType::Incremental);
-    }
+    loopShakeOn_ = state;
+    if (state) StartLoopShake();
+}
+
+void CameraControl::StartLoopShake() {
+    loopShakeTweener_ = eng::DOShakePosition(CamTra, 0.3f, 0.2f, 50, 90.0f, true)
+                            .SetEase(eng::Ease::Linear)
+                            .SetLoops(-1, eng::LoopType::Incremental);
 }
 
 const std::array<eng::Plane, 6>& CameraControl::CalculateFrustumPlanes() {

@@ -134,6 +134,10 @@ private:
     void PlaceRig(bool smooth);
     void UpdateMoveRoot();
     void TweenCamDistance();
+    void StartLoopShake();
 
     eng::Tween distanceTweener_;
+    eng::Tween shakeTweener_;
+    eng::Tween loopShakeTweener_;
+    bool loopShakeOn_ = false;
 };

@@ -279,3 +279,37 @@ TEST_F(CameraRigTest, VisibilityFollowsTheRigInTheSameFrame) {
     EXPECT_TRUE(rig->Check_WoldPointIsVisableInMainCamera_ByBonds({200, 0, 0}, {1, 1, 1}));
     EXPECT_FALSE(rig->Check_WoldPointIsVisableInMainCamera_ByBonds(old, {1, 1, 1}));
 }
+
+TEST_F(CameraRigTest, GrowingDuringAShakeIsNotUndoneByIt) {
+    struct Case {
+        const char* name;
+        bool endless;
+    } cases[] = {{"ShakeCamViolent", false}, {"endless shake", true}};
+    float size = 1;
+    for (const auto& c : cases) {
+        if (c.endless) {
+            rig->SetCamShakeState(true);
+        } else {
+            rig->ShakeCamViolent();
+        }
+        Seconds(0.2f);
+        size += 1;
+        rig->SetDistance(size, false);
+        const glm::vec3 rest(0, 0, -10 * size);
+        Seconds(2.5f);
+        if (c.endless) {
+            // Around the new distance, and shaking again.
+            float furthest = 0, closest = 1e9f;
+            for (int i = 0; i < 20; ++i) {
+                Frames(2);
+                const float d = glm::distance(rig->CamTra->localPosition(), rest);
+                furthest = std::max(furthest, d);
+                closest = std::min(closest, d);
+            }
+            EXPECT_LT(closest, 0.25f) << c.name;
+            EXPECT_GT(furthest, 0.01f) << c.name;
+            rig->SetCamShakeState(false);
+        }
+        EXPECT_TRUE(Near(rig->CamTra->localPosition(), rest, c.endless ? 1e-6f : 1e-3f)) << c.name;
+    }
+}
