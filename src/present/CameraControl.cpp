@@ -71,9 +71,8 @@ void CameraControl::Start() { Init(); }
 
 void CameraControl::Init() {
     m_Transform = transform();
-    // Scale is 1 here, so the current pose is the mode's own.
-    TestOffset = OldPosOffset = ModeOffset();
-    TestLookAtOffset = OldAngleOffset = ModeAngles();
+    TestOffset = OldPosOffset = CurrentOffset();
+    TestLookAtOffset = OldAngleOffset = CurrentAngles();
     // The first placement jumps: the rig must not fly in from wherever it was built.
     PlaceRig(false);
     if (PlayerPoint && Target) {
