@@ -17,7 +17,8 @@
 #include "present/Pool_Sound.h"
 #include "present/VFX.h"
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -116,6 +117,10 @@ constexpr Pooled kPooled[] = {
     {kVfxRoot, "Tentacl_UV", 0, BuildTentacle},
 };
 
+std::string PooledTemplatePath(std::string_view root, std::string_view name) {
+    return std::string(root) + "/" + std::string(name);
+}
+
 template <class Front>
 void RegisterRoot(eng::Resources& resources, const char* root) {
     resources.RegisterTemplate(root, [&resources, root](eng::GameObject& go) {
@@ -129,8 +134,6 @@ void RegisterRoot(eng::Resources& resources, const char* root) {
 }
 
 }  // namespace
-
-std::string PooledTemplatePath(const std::string& root, const std::string& name) { return root + "/" + name; }
 
 void RegisterPoolTemplates(eng::Resources& resources) {
     for (const Pooled& p : kPooled) resources.RegisterTemplate(PooledTemplatePath(p.root, p.name), p.build);
