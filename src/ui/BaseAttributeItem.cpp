@@ -41,5 +41,5 @@ void BaseAttributeItem::Awake() {
 }
 
 void BaseAttributeItem::RefreshValue(float value) {
-    if (eng::Text* text = Value.get()) text->set_text("+" + ValueText(Data, value));
+    if (eng::Text* text = Value.get()) text->set_text(std::string("+").append(ValueText(Data, value)));
 }

@@ -92,7 +92,7 @@ TEST_F(WidgetAttributeTest, AnItemLineShowsTheValueItIsHandedWithAPlusAndItsIcon
     auto* plain = Line<BaseAttributeItem>(AttributeType::GameTime);
     EXPECT_FALSE(plain->IconImg);
     plain->RefreshValue(3.0f);
-    EXPECT_EQ(ValueOf(plain->Value), "+" + GameExtension::ToNumString(3.0f, 2));
+    EXPECT_EQ(ValueOf(plain->Value), std::string("+").append(GameExtension::ToNumString(3.0f, 2)));
     EXPECT_FALSE(LogContains("Icon")) << "an item without an icon is fine";
 }
 
