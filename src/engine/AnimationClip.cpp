@@ -13,7 +13,6 @@ constexpr float kShortestLength = 1.0f / 60.0f;
 
 float ClampTime(float t) { return std::isfinite(t) ? std::clamp(t, 0.0f, 1.0f) : 0.0f; }
 
-glm::quat ToQuat(const glm::vec4& v) { return glm::quat(v.w, v.x, v.y, v.z); }
 glm::vec4 FromQuat(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 
 }  // namespace
@@ -79,8 +78,13 @@ glm::vec4 AnimationClip::Sample(const Curve& curve, float t) {
 }
 
 glm::vec4 AnimationClip::Mix(Property property, const glm::vec4& a, const glm::vec4& b, float w) {
-    if (property == Property::LocalRotation) return FromQuat(glm::slerp(ToQuat(a), ToQuat(b), w));
-    return a + (b - a) * w;
+    if (property != Property::LocalRotation) return a + (b - a) * w;
+    // Normalised linear blend, the shorter way round: close to a spherical one for the angles
+    // between keys and blended poses, at a fraction of its cost.
+    const glm::vec4 to = glm::dot(a, b) < 0.0f ? -b : b;
+    const glm::vec4 q = a + (to - a) * w;
+    const float len = glm::length(q);
+    return len > 1e-6f ? q / len : a;
 }
 
 }  // namespace eng

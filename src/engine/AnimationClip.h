@@ -52,7 +52,7 @@ public:
     const std::vector<Event>& events() const { return events_; }
 
     // The curve's value at normalised time t (held before its first and after its last key;
-    // rotations are blended along the shorter arc).
+    // rotations turn the shorter way).
     static glm::vec4 Sample(const Curve& curve, float t);
     // Blend of two values of a property: w = 0 gives a, w = 1 gives b.
     static glm::vec4 Mix(Property property, const glm::vec4& a, const glm::vec4& b, float w);

@@ -187,10 +187,15 @@ void Animator::OnDisable() {
 void Animator::Update() {
     const float dt = Time::deltaTime() * speed_;
     if (!(dt > 0.0f) || !controller_ || controller_->states().empty()) return;
+    if (!pose_.bound()) {
+        pose_.Bind(*controller_, *transform());
+        renderers_.clear();
+        AnimatorCulling::Collect(*gameObject(), renderers_);
+    }
     culled_ = false;
     if (cullingMode == AnimatorCullingMode::CullCompletely) {
         if (!culling_) culling_ = &Engine::Get().Service<AnimatorCulling>();
-        culled_ = !culling_->AnyRendererVisible(*gameObject());
+        culled_ = !culling_->AnyVisible(renderers_);
         if (culled_) return;
     }
     stepping_ = true;
@@ -208,7 +213,6 @@ void Animator::Update() {
 }
 
 void Animator::Step(float dt) {
-    if (!pose_.bound()) pose_.Bind(*controller_, *transform());
     bool entered = true;
     if (playState_ >= 0) {
         Exit(next_);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/AnimatorController.h"
+#include "engine/AnimatorCulling.h"
 #include "engine/AnimatorPose.h"
 #include "engine/AnimatorStateBehaviour.h"
 #include "engine/AnimatorStateInfo.h"
@@ -13,12 +14,11 @@
 
 namespace eng {
 
-class AnimatorCulling;
-
 enum class AnimatorCullingMode : std::uint8_t {
     AlwaysAnimate,
     // While no renderer of the object or below it is seen by a camera nothing runs: time, events,
-    // transitions, state behaviours and the pose all wait where they are.
+    // transitions, state behaviours and the pose all wait where they are. The renderers are
+    // those found with the parts (see Rebind).
     CullCompletely,
 };
 
@@ -67,7 +67,8 @@ public:
     // Whether the last step was skipped because the object was not seen.
     bool isCulled() const { return culled_; }
 
-    // Finds the parts again at the next step (after a model under the object was replaced).
+    // Finds the parts and renderers again at the next step (after a model under the object was
+    // replaced or a renderer added).
     void Rebind() { pose_.Unbind(); }
 
     // The first behaviour of type T on any state (this animator's own copy), or null.
@@ -129,6 +130,7 @@ private:
     float playTime_ = 0.0f;
     AnimatorPose pose_;
     AnimatorCulling* culling_ = nullptr;
+    std::vector<AnimatorCulling::Watched> renderers_;  // found when the parts are
     mutable std::vector<std::string> warned_;
     float speed_ = 1.0f;
     bool stepping_ = false;

@@ -13,23 +13,35 @@
 namespace eng {
 namespace {
 
+enum Kind : std::uint8_t { kPoint, kMesh, kSprite };
+
 // A box around what the renderer draws: the mesh bounds, a sprite's quad turned any way, or the
 // object's position for renderers that build their geometry each frame (trails, particles).
-void Bounds(const Renderer& r, glm::vec3& center, glm::vec3& size) {
-    if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&r)) {
-        mesh->WorldBounds(center, size);
+void Bounds(const Renderer& r, std::uint8_t kind, glm::vec3& center, glm::vec3& size) {
+    if (kind == kMesh) {
+        static_cast<const MeshRenderer&>(r).WorldBounds(center, size);
         return;
     }
     center = r.transform()->position();
     size = glm::vec3(0.0f);
-    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&r)) {
+    if (kind == kSprite) {
         const glm::vec3 s = glm::abs(r.transform()->lossyScale());
-        const glm::vec2 quad = sprite->size();
+        const glm::vec2 quad = static_cast<const SpriteRenderer&>(r).size();
         size = glm::vec3(std::max(quad.x, quad.y) * std::max({s.x, s.y, s.z}));
     }
 }
 
 }  // namespace
+
+void AnimatorCulling::Collect(const GameObject& root, std::vector<Watched>& out) {
+    for (const auto& c : root.components()) {
+        auto* r = dynamic_cast<Renderer*>(c.get());
+        if (!r) continue;
+        const std::uint8_t kind = dynamic_cast<MeshRenderer*>(r) ? kMesh : dynamic_cast<SpriteRenderer*>(r) ? kSprite : kPoint;
+        out.push_back({r, kind});
+    }
+    for (const Transform* child : root.transform()->children()) Collect(*child->gameObject(), out);
+}
 
 void AnimatorCulling::Refresh() {
     const std::int64_t frame = Time::frameCount();
@@ -41,25 +53,17 @@ void AnimatorCulling::Refresh() {
     for (const Camera* cam : rs->cameras()) views_.push_back({cam->CalculateFrustumPlanes(), cam->cullingMask});
 }
 
-bool AnimatorCulling::AnyRendererVisible(const GameObject& root) {
+bool AnimatorCulling::AnyVisible(const std::vector<Watched>& renderers) {
     Refresh();
-    return !views_.empty() && Visible(root);
-}
-
-bool AnimatorCulling::Visible(const GameObject& object) const {
-    if (!object.activeInHierarchy()) return false;
-    const std::uint32_t layerBit = 1u << (static_cast<unsigned>(object.layer()) & 31u);
-    for (const auto& c : object.components()) {
-        const auto* r = dynamic_cast<const Renderer*>(c.get());
+    for (const Watched& w : renderers) {
+        const Renderer* r = w.renderer.get();
         if (!r || !r->isActiveAndEnabled()) continue;
+        const std::uint32_t layerBit = 1u << (static_cast<unsigned>(r->gameObject()->layer()) & 31u);
         glm::vec3 center, size;
-        Bounds(*r, center, size);
+        Bounds(*r, w.kind, center, size);
         for (const View& v : views_) {
             if ((v.cullingMask & layerBit) && Camera::TestPlanesAABB(v.planes, center, size)) return true;
         }
-    }
-    for (const Transform* child : object.transform()->children()) {
-        if (Visible(*child->gameObject())) return true;
     }
     return false;
 }

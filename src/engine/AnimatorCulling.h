@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Camera.h"
+#include "engine/Ref.h"
 #include "engine/System.h"
 
 #include <array>
@@ -9,13 +10,21 @@
 namespace eng {
 
 class GameObject;
+class Renderer;
 
-// Tells animators that cull when unseen whether any live renderer of their object or below it
-// touches the view of a camera that draws its layer. The frusta are worked out once a frame.
-// An engine service: Engine::Service<AnimatorCulling>().
+// Tells animators that cull when unseen whether any of their renderers touches the view of a
+// camera that draws its layer. The frusta are worked out once a frame. An engine service:
+// Engine::Service<AnimatorCulling>().
 class AnimatorCulling : public System {
 public:
-    bool AnyRendererVisible(const GameObject& root);
+    struct Watched {
+        Ref<Renderer> renderer;
+        std::uint8_t kind = 0;  // how its bounds are found
+    };
+    // Every renderer of root and below, also inactive ones (they count once they are live).
+    static void Collect(const GameObject& root, std::vector<Watched>& out);
+
+    bool AnyVisible(const std::vector<Watched>& renderers);
 
 private:
     struct View {
@@ -23,7 +32,6 @@ private:
         std::uint32_t cullingMask = 0;
     };
     void Refresh();
-    bool Visible(const GameObject& object) const;
 
     std::vector<View> views_;
     std::int64_t frame_ = -1;
