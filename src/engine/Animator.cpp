@@ -2,7 +2,6 @@
 
 #include "engine/AnimationClip.h"
 #include "engine/AnimationEventReceiver.h"
-#include "engine/AnimatorCulling.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -19,8 +18,6 @@ using Mode = AnimatorConditionMode;
 
 // A frame that spans more loops than this fires each clip event this many times, not once a loop.
 constexpr long kMaxLoopsPerFrame = 2;
-
-constexpr const char* kReading = "not a bool parameter or trigger";
 
 float Clean(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
 
@@ -80,57 +77,58 @@ void Animator::Warn(std::string_view name, const char* what) const {
                  controller_ ? controller_->name() : std::string("none"), what, name);
 }
 
-const Animator::Value* Animator::Param(std::string_view name, Type type, const char* what) const {
+const Animator::Value* Animator::Param(std::string_view name, std::initializer_list<Type> types,
+                                      const char* what) const {
     const int i = controller_ ? controller_->FindParameter(name) : -1;
     if (i < 0) {
         Warn(name, "no parameter");
         return nullptr;
     }
     const Type actual = controller_->parameters()[static_cast<std::size_t>(i)].type;
-    // A trigger reads as the bool of whether it is set.
-    if (actual != type && !(type == Type::Bool && actual == Type::Trigger && what == kReading)) {
+    if (std::find(types.begin(), types.end(), actual) == types.end()) {
         Warn(name, what);
         return nullptr;
     }
     return &values_[static_cast<std::size_t>(i)];
 }
 
-Animator::Value* Animator::Param(std::string_view name, Type type, const char* what) {
-    return const_cast<Value*>(static_cast<const Animator*>(this)->Param(name, type, what));
+Animator::Value* Animator::Param(std::string_view name, std::initializer_list<Type> types, const char* what) {
+    return const_cast<Value*>(static_cast<const Animator*>(this)->Param(name, types, what));
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    if (Value* v = Param(name, Type::Float, "not a float parameter")) v->f = value;
+    if (Value* v = Param(name, {Type::Float}, "not a float parameter")) v->f = value;
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    if (Value* v = Param(name, Type::Int, "not an int parameter")) v->i = value;
+    if (Value* v = Param(name, {Type::Int}, "not an int parameter")) v->i = value;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (Value* v = Param(name, Type::Bool, "not a bool parameter")) v->i = value ? 1 : 0;
+    if (Value* v = Param(name, {Type::Bool}, "not a bool parameter")) v->i = value ? 1 : 0;
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (Value* v = Param(name, Type::Trigger, "not a trigger")) v->i = 1;
+    if (Value* v = Param(name, {Type::Trigger}, "not a trigger")) v->i = 1;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (Value* v = Param(name, Type::Trigger, "not a trigger")) v->i = 0;
+    if (Value* v = Param(name, {Type::Trigger}, "not a trigger")) v->i = 0;
 }
 
 float Animator::GetFloat(std::string_view name) const {
-    const Value* v = Param(name, Type::Float, "not a float parameter");
+    const Value* v = Param(name, {Type::Float}, "not a float parameter");
     return v ? v->f : 0.0f;
 }
 
 int Animator::GetInteger(std::string_view name) const {
-    const Value* v = Param(name, Type::Int, "not an int parameter");
+    const Value* v = Param(name, {Type::Int}, "not an int parameter");
     return v ? v->i : 0;
 }
 
 bool Animator::GetBool(std::string_view name) const {
-    const Value* v = Param(name, Type::Bool, kReading);
+    // A trigger reads as whether it is set.
+    const Value* v = Param(name, {Type::Bool, Type::Trigger}, "not a bool parameter or trigger");
     return v && v->i != 0;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,8 +102,10 @@ private:
     void Step(float dt);
     void Reset();
     void ApplyController();
-    Value* Param(std::string_view name, AnimatorControllerParameterType type, const char* what);
-    const Value* Param(std::string_view name, AnimatorControllerParameterType type, const char* what) const;
+    // The value of the parameter if its type is one of types; otherwise logged once as what.
+    Value* Param(std::string_view name, std::initializer_list<AnimatorControllerParameterType> types, const char* what);
+    const Value* Param(std::string_view name, std::initializer_list<AnimatorControllerParameterType> types,
+                       const char* what) const;
     void Warn(std::string_view name, const char* what) const;
 
     const AnimatorState& StateOf(const Playback& p) const;

@@ -102,15 +102,15 @@ AnimatorControllerBuilder::Transition& AnimatorControllerBuilder::AddAnyStateTra
     return AddTransition({}, std::move(to));
 }
 
-bool AnimatorControllerBuilder::Resolve(const AnimatorController& c, const Transition& spec,
+bool AnimatorControllerBuilder::Resolve(const AnimatorController& c, const Transition& given,
                                         AnimatorTransition& out) const {
-    const std::string label = fmt::format("{} -> {}", spec.from.empty() ? "any state" : spec.from, spec.to);
-    out.destination = c.FindState(spec.to);
+    const std::string label = fmt::format("{} -> {}", given.from.empty() ? "any state" : given.from, given.to);
+    out.destination = c.FindState(given.to);
     if (out.destination < 0) {
         Log::Error("Animator controller '{}': transition {} leads to no state", name_, label);
         return false;
     }
-    for (const Condition& cond : spec.conditions) {
+    for (const Condition& cond : given.conditions) {
         const int p = c.FindParameter(cond.parameter);
         if (p < 0) {
             Log::Error("Animator controller '{}': transition {} tests unknown parameter '{}'", name_, label,
@@ -124,10 +124,10 @@ bool AnimatorControllerBuilder::Resolve(const AnimatorController& c, const Trans
         }
         out.conditions.push_back({p, cond.mode, cond.threshold});
     }
-    out.hasExitTime = spec.hasExitTime;
-    out.exitTime = spec.exitTime;
-    out.duration = spec.duration;
-    out.canTransitionToSelf = spec.canTransitionToSelf;
+    out.hasExitTime = given.hasExitTime;
+    out.exitTime = given.exitTime;
+    out.duration = given.duration;
+    out.canTransitionToSelf = given.canTransitionToSelf;
     return true;
 }
 
@@ -142,16 +142,16 @@ std::shared_ptr<const AnimatorController> AnimatorControllerBuilder::Build() con
         c->parameters_.push_back(p);
     }
     AnimatorController::Index partIndex;
-    for (const State& spec : states_) {
-        if (!c->stateIndex_.emplace(spec.name, static_cast<int>(c->states_.size())).second) {
-            Log::Error("Animator controller '{}': state '{}' declared twice; the first counts", name_, spec.name);
+    for (const State& given : states_) {
+        if (!c->stateIndex_.emplace(given.name, static_cast<int>(c->states_.size())).second) {
+            Log::Error("Animator controller '{}': state '{}' declared twice; the first counts", name_, given.name);
             continue;
         }
         AnimatorState s;
-        s.name = spec.name;
-        s.clip = spec.clip;
-        s.speed = spec.speed;
-        s.behaviours = spec.behaviours;
+        s.name = given.name;
+        s.clip = given.clip;
+        s.speed = given.speed;
+        s.behaviours = given.behaviours;
         if (s.clip) {
             for (const auto& curve : s.clip->curves()) {
                 auto [it, added] = partIndex.emplace(curve.path, static_cast<int>(c->parts_.size()));
@@ -172,16 +172,16 @@ std::shared_ptr<const AnimatorController> AnimatorControllerBuilder::Build() con
             c->defaultState_ = d;
         }
     }
-    for (const Transition& spec : transitions_) {
+    for (const Transition& given : transitions_) {
         AnimatorTransition t;
-        if (!Resolve(*c, spec, t)) continue;
-        if (spec.from.empty()) {
+        if (!Resolve(*c, given, t)) continue;
+        if (given.from.empty()) {
             c->anyState_.push_back(std::move(t));
             continue;
         }
-        const int from = c->FindState(spec.from);
+        const int from = c->FindState(given.from);
         if (from < 0) {
-            Log::Error("Animator controller '{}': transition {} -> {} starts at no state", name_, spec.from, spec.to);
+            Log::Error("Animator controller '{}': transition {} -> {} starts at no state", name_, given.from, given.to);
             continue;
         }
         c->states_[static_cast<std::size_t>(from)].transitions.push_back(std::move(t));

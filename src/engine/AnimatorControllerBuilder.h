@@ -84,7 +84,7 @@ public:
 
 private:
     void AddParameter(std::string name, AnimatorControllerParameterType type, float f, int i);
-    bool Resolve(const AnimatorController& c, const Transition& spec, AnimatorTransition& out) const;
+    bool Resolve(const AnimatorController& c, const Transition& given, AnimatorTransition& out) const;
 
     std::string name_;
     std::vector<AnimatorControllerParameter> parameters_;

@@ -1,5 +1,6 @@
 #include "engine/AnimatorCulling.h"
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
@@ -8,6 +9,7 @@
 #include "engine/Time.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace eng {
@@ -32,6 +34,14 @@ void Bounds(const Renderer& r, std::uint8_t kind, glm::vec3& center, glm::vec3& 
 }
 
 }  // namespace
+
+struct AnimatorCulling::View {
+    std::array<Plane, 6> planes;
+    std::uint32_t cullingMask = 0;
+};
+
+AnimatorCulling::AnimatorCulling() = default;
+AnimatorCulling::~AnimatorCulling() = default;
 
 void AnimatorCulling::Collect(const GameObject& root, std::vector<Watched>& out) {
     for (const auto& c : root.components()) {

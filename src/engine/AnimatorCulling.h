@@ -1,9 +1,7 @@
 #pragma once
-#include "engine/Camera.h"
 #include "engine/Ref.h"
 #include "engine/System.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +15,9 @@ class Renderer;
 // Engine::Service<AnimatorCulling>().
 class AnimatorCulling : public System {
 public:
+    AnimatorCulling();
+    ~AnimatorCulling() override;
+
     struct Watched {
         Ref<Renderer> renderer;
         std::uint8_t kind = 0;  // how its bounds are found
@@ -27,10 +28,7 @@ public:
     bool AnyVisible(const std::vector<Watched>& renderers);
 
 private:
-    struct View {
-        std::array<Plane, 6> planes;
-        std::uint32_t cullingMask = 0;
-    };
+    struct View;  // a camera's frustum and layers
     void Refresh();
 
     std::vector<View> views_;
