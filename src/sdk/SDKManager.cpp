@@ -13,6 +13,7 @@
 #include <utility>
 
 SDKManager* SDKManager::Create() {
+    if (Inst) return Inst;
     eng::GameObject* go = eng::GameObject::Create("SDKManager");
     eng::GameObject::DontDestroyOnLoad(go);
     return go->AddComponent<SDKManager>();
@@ -30,6 +31,7 @@ void SDKManager::OnDestroy() {
 }
 
 void SDKManager::Init() {
+    if (IsReadey) return;
     if (ADInst) ADInst->Init();
     IsReadey = true;
 }
