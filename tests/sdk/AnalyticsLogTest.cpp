@@ -2,6 +2,7 @@
 
 #include "core/WallClock.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -60,11 +61,11 @@ TEST_F(AnalyticsLogTest, OneJsonObjectPerEventWithNameAndParameters) {
 
 TEST_F(AnalyticsLogTest, KeepsTheLatestEventsInMemory) {
     AnalyticsLog log;  // never opened: memory only
-    for (std::size_t i = 0; i < AnalyticsLog::kRecent + 5; ++i) log.Write("e" + std::to_string(i), {{"i", std::to_string(i)}});
+    for (std::size_t i = 0; i < AnalyticsLog::kRecent + 5; ++i) log.Write(fmt::format("e{}", i), {{"i", fmt::format("{}", i)}});
     ASSERT_EQ(log.Recent().size(), AnalyticsLog::kRecent);
     EXPECT_EQ(log.Recent().front().name, "e5");
-    EXPECT_EQ(log.Recent().back().name, "e" + std::to_string(AnalyticsLog::kRecent + 4));
-    EXPECT_EQ(log.Recent().back().params.front().second, std::to_string(AnalyticsLog::kRecent + 4));
+    EXPECT_EQ(log.Recent().back().name, fmt::format("e{}", AnalyticsLog::kRecent + 4));
+    EXPECT_EQ(log.Recent().back().params.front().second, fmt::format("{}", AnalyticsLog::kRecent + 4));
 }
 
 TEST_F(AnalyticsLogTest, AFileThatCannotBeOpenedIsReportedAndEventsStayInMemory) {
