@@ -9,6 +9,8 @@
 #include "engine/Time.h"
 #include "model/DataContral.h"
 #include "sdk/NetworkADHandler.h"
+#include "ui/ADPanel.h"
+#include "ui/UIRoot.h"
 
 #include <utility>
 
@@ -84,5 +86,10 @@ void SDKManager::SendEvent(std::string name, EventParams parameters) {
 }
 
 void SDKManager::ShowPanel(bool open) {
-    (void)open;  // the overlay panel is wired once the panel root lands
+    if (!UIRoot::Inst) return;
+    if (open) {
+        UIRoot::Inst->Add<ADPanel>();
+    } else {
+        UIRoot::Inst->Close<ADPanel>(true);
+    }
 }

@@ -44,6 +44,7 @@ public:
 
 private:
     void Finish(const std::string& evtName, std::function<void(bool)> callback, bool watched);
+    // The ad overlay panel (ADPanel) through the panel root, when there is one.
     static void ShowPanel(bool open);
 
     AnalyticsLog analytics_;
