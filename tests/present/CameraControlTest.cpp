@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -311,5 +312,35 @@ TEST_F(CameraRigTest, GrowingDuringAShakeIsNotUndoneByIt) {
             rig->SetCamShakeState(false);
         }
         EXPECT_TRUE(Near(rig->CamTra->localPosition(), rest, c.endless ? 1e-6f : 1e-3f)) << c.name;
+    }
+}
+
+TEST_F(CameraRigTest, ACameraDestroyedUnderTheRigIsForgotten) {
+    for (const char* part : {"MoveRoot/Main Camera", "MoveRoot"}) {
+        CameraControl::RigSettings settings;
+        settings.target = target;
+        settings.smoothFollow = false;
+        CameraControl* r = CameraControl::CreateRig(settings);
+        Frames(1);
+        r->SetCamShakeState(true);
+        r->SetDistance(3, true);
+        eng::GameObject::Destroy(r->transform()->Find(part)->gameObject());
+        Frames(1);
+        EXPECT_FALSE(r->Cam) << part;
+        EXPECT_FALSE(r->CamTra) << part;
+        if (std::string_view(part) == "MoveRoot") {
+            EXPECT_FALSE(r->MoveRoot);
+        }
+        // Every call still answers; the root still follows.
+        r->SetDistance(2, true);
+        r->SetZoomState(true);
+        r->ShakeCam();
+        r->SetCamShakeState(true);
+        r->SetCamMoveOffset({1, 0, 0});
+        r->Check_WoldPointIsVisableInMainCamera_ByBonds(target->position(), {1, 1, 1});
+        target->set_position(target->position() + glm::vec3(1, 0, 0));
+        Seconds(1.0f);
+        EXPECT_TRUE(Near(r->transform()->position(), target->position())) << part;
+        eng::GameObject::Destroy(r->gameObject());
     }
 }
