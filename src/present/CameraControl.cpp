@@ -162,8 +162,9 @@ void CameraControl::TweenCamDistance() {
     distanceTweener_.Kill();
     distanceTweener_ = eng::DOLocalMoveZ(cam, WantedCamDistance(), kDistanceSeconds);
     if (loopShakeOn_) {
-        distanceTweener_.OnComplete([this] {
-            if (loopShakeOn_) StartLoopShake();
+        // The camera can outlive the rig (the rig alone removed).
+        distanceTweener_.OnComplete([self = eng::Ref<CameraControl>(this)] {
+            if (self && self->loopShakeOn_) self->StartLoopShake();
         });
     }
 }

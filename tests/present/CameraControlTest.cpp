@@ -344,3 +344,15 @@ TEST_F(CameraRigTest, ACameraDestroyedUnderTheRigIsForgotten) {
         eng::GameObject::Destroy(r->gameObject());
     }
 }
+
+TEST_F(CameraRigTest, ACameraOutlivingItsRigIsLeftAlone) {
+    rig->SetCamShakeState(true);
+    rig->SetDistance(3, false);
+    eng::Transform* cam = rig->Cam->transform();
+    eng::GameObject::Destroy(static_cast<eng::Component*>(rig));
+    Seconds(1.0f);
+    EXPECT_EQ(CameraControl::Inst, nullptr);
+    const glm::vec3 rested = cam->localPosition();
+    Frames(10);
+    EXPECT_TRUE(Near(cam->localPosition(), rested, 1e-6f)) << "the shake of a removed rig came back";
+}
