@@ -72,6 +72,7 @@ void CameraControl::Start() { Init(); }
 
 void CameraControl::Init() {
     m_Transform = transform();
+    placed_ = true;
     TestOffset = OldPosOffset = CurrentOffset();
     TestLookAtOffset = OldAngleOffset = CurrentAngles();
     // The first placement jumps: the rig must not fly in from wherever it was built.
@@ -132,9 +133,13 @@ void CameraControl::LateUpdate() {
 }
 
 void CameraControl::SwitchCamMode(FreeCameraType newMode, float time) {
-    OldPosOffset = Target ? m_Transform->position() - Target->position() : CurrentOffset();
+    // Before its first placement the rig is still where it was built: its present pose is the
+    // one it is about to take.
+    const bool fromRoot = placed_ && Target;
+    OldPosOffset = fromRoot ? m_Transform->position() - Target->position() : CurrentOffset();
+    const glm::vec3 angles = placed_ ? m_Transform->localEulerAngles() : CurrentAngles();
     m_CameraType = newMode;
-    OldAngleOffset = NearestAngles(m_Transform->localEulerAngles(), ModeAngles());
+    OldAngleOffset = NearestAngles(angles, ModeAngles());
     ChangeTweener.Kill();
     if (time > 0.0f) {
         Scale = 0.0f;

@@ -141,4 +141,5 @@ private:
     eng::Tween shakeTweener_;
     eng::Tween loopShakeTweener_;
     bool loopShakeOn_ = false;
+    bool placed_ = false;
 };

@@ -356,3 +356,16 @@ TEST_F(CameraRigTest, ACameraOutlivingItsRigIsLeftAlone) {
     Frames(10);
     EXPECT_TRUE(Near(cam->localPosition(), rested, 1e-6f)) << "the shake of a removed rig came back";
 }
+TEST_F(CameraRigTest, ABlendAskedForBeforeTheFirstFrameStartsAtTheTarget) {
+    CameraControl::RigSettings settings;
+    settings.target = target;
+    settings.mode = FreeCameraType::RunReady;
+    settings.smoothFollow = false;
+    CameraControl* r = CameraControl::CreateRig(settings);
+    r->SwitchCamMode(FreeCameraType::Boss, 1.0f);
+    Frames(1);
+    EXPECT_TRUE(Near(r->transform()->position(), target->position() + Offset(FreeCameraType::RunReady), 0.5f));
+    EXPECT_NEAR(r->transform()->localEulerAngles().x, 20.0f, 0.5f);
+    Seconds(1.1f);
+    EXPECT_TRUE(Near(r->transform()->position(), target->position() + Offset(FreeCameraType::Boss)));
+}
