@@ -58,19 +58,21 @@ void CameraControl::Awake() {
     Inst = this;
     IsTest = false;
     m_Transform = transform();
-    Cam = gameObject()->GetComponentInChildren<eng::Camera>(true);
-    CamTra = Cam ? Cam->transform() : nullptr;
+    eng::Camera* cam = gameObject()->GetComponentInChildren<eng::Camera>(true);
+    Cam = cam;
+    CamTra = cam ? cam->transform() : nullptr;
     MoveRoot = m_Transform->childCount() > 0 ? m_Transform->GetChild(0) : nullptr;
     IsMoveing = false;
     PlayerPoint = m_Transform->Find("PlayerPoint");
-    if (!Cam) eng::Log::Error("CameraControl on '{}': no camera under the rig", gameObject()->name());
-    InitDistance = CamTra ? CamTra->localPosition().z : 0.0f;
+    if (!cam) eng::Log::Error("CameraControl on '{}': no camera under the rig", gameObject()->name());
+    InitDistance = cam ? cam->transform()->localPosition().z : 0.0f;
 }
 
 void CameraControl::Start() { Init(); }
 
 void CameraControl::Init() {
     m_Transform = transform();
+    placed_ = true;
     TestOffset = OldPosOffset = CurrentOffset();
     TestLookAtOffset = OldAngleOffset = CurrentAngles();
     // The first placement jumps: the rig must not fly in from wherever it was built.
@@ -115,11 +117,12 @@ void CameraControl::PlaceRig(bool smooth) {
 }
 
 void CameraControl::UpdateMoveRoot() {
-    if (!MoveRoot) return;
+    eng::Transform* moveRoot = MoveRoot.get();
+    if (!moveRoot) return;
     const bool centring = MoveOffset == glm::vec3(0.0f);
     const float f = glm::clamp(eng::Time::deltaTime() * (centring ? 2.0f : 0.5f), 0.0f, 1.0f);
-    const glm::vec3 at = MoveRoot->localPosition();
-    MoveRoot->set_localPosition(at + (MoveOffset - at) * f);
+    const glm::vec3 at = moveRoot->localPosition();
+    moveRoot->set_localPosition(at + (MoveOffset - at) * f);
 }
 
 void CameraControl::LateUpdate() {
@@ -130,9 +133,13 @@ void CameraControl::LateUpdate() {
 }
 
 void CameraControl::SwitchCamMode(FreeCameraType newMode, float time) {
-    OldPosOffset = Target ? m_Transform->position() - Target->position() : CurrentOffset();
+    // Before its first placement the rig is still where it was built: its present pose is the
+    // one it is about to take.
+    const bool fromRoot = placed_ && Target;
+    OldPosOffset = fromRoot ? m_Transform->position() - Target->position() : CurrentOffset();
+    const glm::vec3 angles = placed_ ? m_Transform->localEulerAngles() : CurrentAngles();
     m_CameraType = newMode;
-    OldAngleOffset = NearestAngles(m_Transform->localEulerAngles(), ModeAngles());
+    OldAngleOffset = NearestAngles(angles, ModeAngles());
     ChangeTweener.Kill();
     if (time > 0.0f) {
         Scale = 0.0f;
@@ -148,19 +155,21 @@ void CameraControl::SwitchCamMode(FreeCameraType newMode, float time) {
 }
 
 void CameraControl::TweenCamDistance() {
-    if (!CamTra) return;
+    eng::Transform* cam = CamTra.get();
+    if (!cam) return;
     // A shake holds the camera where it began and would undo the new distance: a short one is
     // finished at once, the endless one pauses until the camera has arrived.
     shakeTweener_.Complete();
     if (loopShakeOn_ && loopShakeTweener_.IsActive()) {
         loopShakeTweener_.Kill();
-        CamTra->set_localPosition({0.0f, 0.0f, CamTra->localPosition().z});
+        cam->set_localPosition({0.0f, 0.0f, cam->localPosition().z});
     }
     distanceTweener_.Kill();
-    distanceTweener_ = eng::DOLocalMoveZ(CamTra, WantedCamDistance(), kDistanceSeconds);
+    distanceTweener_ = eng::DOLocalMoveZ(cam, WantedCamDistance(), kDistanceSeconds);
     if (loopShakeOn_) {
-        distanceTweener_.OnComplete([this] {
-            if (loopShakeOn_) StartLoopShake();
+        // The camera can outlive the rig (the rig alone removed).
+        distanceTweener_.OnComplete([self = eng::Ref<CameraControl>(this)] {
+            if (self && self->loopShakeOn_) self->StartLoopShake();
         });
     }
 }
@@ -171,13 +180,14 @@ void CameraControl::SetDistance(float value, bool changeFar) {
     OffsetTweener = eng::DOFloat(
         this, [this] { return OffsetScale; }, [this](float v) { OffsetScale = v; }, value, kDistanceSeconds);
     TweenCamDistance();
-    if (changeFar && Cam) {
+    eng::Camera* cam = Cam.get();
+    if (changeFar && cam) {
         const float far = std::abs(InitDistance) * value * 10.0f;
-        if (far > Cam->nearClipPlane) {
-            Cam->farClipPlane = far;
+        if (far > cam->nearClipPlane) {
+            cam->farClipPlane = far;
         } else {
             eng::Log::Warning("CameraControl: far clipping distance {} would not pass the near one; kept {}", far,
-                              Cam->farClipPlane);
+                              cam->farClipPlane);
         }
     }
 }
@@ -193,29 +203,33 @@ void CameraControl::MoveTo(const glm::vec3& pos, float time, std::function<void(
 }
 
 void CameraControl::ShakeCam(float time, float strength) {
-    if (!CamTra) return;
-    eng::Tweens::Complete(CamTra);
-    shakeTweener_ = eng::DOShakePosition(CamTra, time, strength, 10, 90.0f, true).SetEase(eng::Ease::Linear);
+    eng::Transform* cam = CamTra.get();
+    if (!cam) return;
+    eng::Tweens::Complete(cam);
+    shakeTweener_ = eng::DOShakePosition(cam, time, strength, 10, 90.0f, true).SetEase(eng::Ease::Linear);
 }
 
 void CameraControl::SetCamShakeState(bool state) {
-    if (!CamTra) return;
-    eng::Tweens::Kill(CamTra);
+    eng::Transform* cam = CamTra.get();
+    if (!cam) return;
+    eng::Tweens::Kill(cam);
     // At rest the camera sits at its distance on the local z axis; the origin would be inside
     // the slime.
-    CamTra->set_localPosition({0.0f, 0.0f, WantedCamDistance()});
+    cam->set_localPosition({0.0f, 0.0f, WantedCamDistance()});
     loopShakeOn_ = state;
     if (state) StartLoopShake();
 }
 
 void CameraControl::StartLoopShake() {
-    loopShakeTweener_ = eng::DOShakePosition(CamTra, 0.3f, 0.2f, 50, 90.0f, true)
+    eng::Transform* cam = CamTra.get();
+    if (!cam) return;
+    loopShakeTweener_ = eng::DOShakePosition(cam, 0.3f, 0.2f, 50, 90.0f, true)
                             .SetEase(eng::Ease::Linear)
                             .SetLoops(-1, eng::LoopType::Incremental);
 }
 
 const std::array<eng::Plane, 6>& CameraControl::CalculateFrustumPlanes() {
-    if (Cam) mTempCameraPlanes = Cam->CalculateFrustumPlanes();
+    if (const eng::Camera* cam = Cam.get()) mTempCameraPlanes = cam->CalculateFrustumPlanes();
     return mTempCameraPlanes;
 }
 

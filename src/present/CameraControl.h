@@ -53,9 +53,10 @@ public:
 
     float InitDistance = 0.0f;
     eng::Ref<eng::Transform> PlayerPoint;
-    eng::Camera* Cam = nullptr;
-    eng::Transform* CamTra = nullptr;
-    eng::Transform* MoveRoot = nullptr;
+    // Weak: the scene may destroy the camera or its carrier while the rig lives on.
+    eng::Ref<eng::Camera> Cam;
+    eng::Ref<eng::Transform> CamTra;
+    eng::Ref<eng::Transform> MoveRoot;
     FreeCameraType m_CameraType = FreeCameraType::Normal;
     eng::Ref<eng::Transform> Target;
     bool m_SmoothCameraFollow = true;
@@ -140,4 +141,5 @@ private:
     eng::Tween shakeTweener_;
     eng::Tween loopShakeTweener_;
     bool loopShakeOn_ = false;
+    bool placed_ = false;
 };

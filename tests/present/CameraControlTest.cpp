@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -312,4 +313,59 @@ TEST_F(CameraRigTest, GrowingDuringAShakeIsNotUndoneByIt) {
         }
         EXPECT_TRUE(Near(rig->CamTra->localPosition(), rest, c.endless ? 1e-6f : 1e-3f)) << c.name;
     }
+}
+
+TEST_F(CameraRigTest, ACameraDestroyedUnderTheRigIsForgotten) {
+    for (const char* part : {"MoveRoot/Main Camera", "MoveRoot"}) {
+        CameraControl::RigSettings settings;
+        settings.target = target;
+        settings.smoothFollow = false;
+        CameraControl* r = CameraControl::CreateRig(settings);
+        Frames(1);
+        r->SetCamShakeState(true);
+        r->SetDistance(3, true);
+        eng::GameObject::Destroy(r->transform()->Find(part)->gameObject());
+        Frames(1);
+        EXPECT_FALSE(r->Cam) << part;
+        EXPECT_FALSE(r->CamTra) << part;
+        if (std::string_view(part) == "MoveRoot") {
+            EXPECT_FALSE(r->MoveRoot);
+        }
+        // Every call still answers; the root still follows.
+        r->SetDistance(2, true);
+        r->SetZoomState(true);
+        r->ShakeCam();
+        r->SetCamShakeState(true);
+        r->SetCamMoveOffset({1, 0, 0});
+        r->Check_WoldPointIsVisableInMainCamera_ByBonds(target->position(), {1, 1, 1});
+        target->set_position(target->position() + glm::vec3(1, 0, 0));
+        Seconds(1.0f);
+        EXPECT_TRUE(Near(r->transform()->position(), target->position())) << part;
+        eng::GameObject::Destroy(r->gameObject());
+    }
+}
+
+TEST_F(CameraRigTest, ACameraOutlivingItsRigIsLeftAlone) {
+    rig->SetCamShakeState(true);
+    rig->SetDistance(3, false);
+    eng::Transform* cam = rig->Cam->transform();
+    eng::GameObject::Destroy(static_cast<eng::Component*>(rig));
+    Seconds(1.0f);
+    EXPECT_EQ(CameraControl::Inst, nullptr);
+    const glm::vec3 rested = cam->localPosition();
+    Frames(10);
+    EXPECT_TRUE(Near(cam->localPosition(), rested, 1e-6f)) << "the shake of a removed rig came back";
+}
+TEST_F(CameraRigTest, ABlendAskedForBeforeTheFirstFrameStartsAtTheTarget) {
+    CameraControl::RigSettings settings;
+    settings.target = target;
+    settings.mode = FreeCameraType::RunReady;
+    settings.smoothFollow = false;
+    CameraControl* r = CameraControl::CreateRig(settings);
+    r->SwitchCamMode(FreeCameraType::Boss, 1.0f);
+    Frames(1);
+    EXPECT_TRUE(Near(r->transform()->position(), target->position() + Offset(FreeCameraType::RunReady), 0.5f));
+    EXPECT_NEAR(r->transform()->localEulerAngles().x, 20.0f, 0.5f);
+    Seconds(1.1f);
+    EXPECT_TRUE(Near(r->transform()->position(), target->position() + Offset(FreeCameraType::Boss)));
 }
