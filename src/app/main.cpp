@@ -2,6 +2,7 @@
 #include "app/DemoScene.h"
 #include "core/GameSupport.h"
 #include "core/OfflineControl.h"
+#include "engine/AdSystem.h"
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -17,6 +18,9 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Renderer.h"
 #include "platform/Window.h"
+#include "sdk/ADSettings.h"
+#include "sdk/AdVideoOverlay.h"
+#include "sdk/SDKManager.h"
 
 #include <CLI/CLI.hpp>
 
@@ -28,6 +32,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -42,6 +47,14 @@ struct Options {
     std::string screenshot;
     std::string font;
     std::string saveDir;
+    std::string adSettings;
+    // Ad settings from the command line, applied over the settings file in this order.
+    struct AdOverride {
+        std::string flag;
+        std::string setting;
+        std::string text;
+    };
+    std::vector<AdOverride> adOverrides;
 };
 
 const CLI::Validator kPositive(
@@ -135,13 +148,54 @@ std::filesystem::path SaveDirectory(const Options& opt, std::string* error) {
     return dir;
 }
 
+// The build writes the resources beside the executable.
+std::filesystem::path ResourceRoot() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path("resources") : exe.parent_path() / "resources";
+}
+
+// The ad settings: the settings file (--ad-settings, else the shipped development one), then the
+// --ad-* options. False, with a message that shows the expected format and never the value (ids
+// and key are credentials), when one cannot be used.
+bool ReadAdSettings(const Options& opt, ADSettings& ads, std::string* error) {
+    const std::filesystem::path file =
+        opt.adSettings.empty() ? ResourceRoot() / "Settings" / "ADSettings.json" : std::filesystem::path(opt.adSettings);
+    if (!ads.ReadFile(file, error)) return false;
+    for (const Options::AdOverride& o : opt.adOverrides) {
+        if (std::string problem = ads.Set(o.setting, o.text); !problem.empty()) {
+            *error = o.flag + ": " + problem;
+            return false;
+        }
+    }
+    if (std::string problem = ads.Check(); !problem.empty()) {
+        *error = "ad setting " + problem + " (set it in " + file.string() + " or on the command line)";
+        return false;
+    }
+    return true;
+}
+
+// The ad service and the bridge over it, with the analytics log beside the save. The bridge is
+// started here until the boot scene starts it.
+void StartAds(const Options& opt, eng::Engine& engine, const ADSettings& ads) {
+    const eng::AdSettings& s = ads.values;
+    engine.Service<eng::AdSystem>().Configure(s);
+    eng::Log::Info("ads: app {}, video placement {}, fill {}, load delay {} s, video {} s, mode {}", plat::MaskedId(s.appId),
+                   plat::MaskedId(s.rewardedVideoId), plat::AdFillText(s.fill), s.loadDelay, s.videoSeconds,
+                   plat::AdModeName(s.mode));
+    SDKManager* sdk = SDKManager::Create();
+    std::string error;
+    const std::filesystem::path dir = SaveDirectory(opt, &error);
+    if (dir.empty() || !sdk->Analytics().Open(dir / "analytics.jsonl", &error)) {
+        eng::Log::Error("analytics events are kept in memory only: {}", error);
+    }
+    sdk->Init();
+}
+
 // Opens save.db for the data hub, loads the tables and the save, and starts the frame hub and the
 // offline control. False, with the reason in *error, when the game cannot start.
 bool StartData(const Options& opt, eng::Engine& engine, std::string* error) {
-    // The build writes the resources beside the executable.
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    engine.resources().SetRoot(ec ? std::filesystem::path("resources") : exe.parent_path() / "resources");
+    engine.resources().SetRoot(ResourceRoot());
     eng::UITemplate::RegisterFolder(engine.resources());
 
     const std::filesystem::path dir = SaveDirectory(opt, error);
@@ -212,6 +266,20 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", opt.screenshot, "after the last frame (--frames, default 1) write it to this PNG");
     app.add_option("--save-dir", opt.saveDir,
                    "keep the save (save.db) here (default: $XDG_DATA_HOME/slimefeast or ~/.local/share/slimefeast)");
+    app.add_option("--ad-settings", opt.adSettings, "ad network settings file (default: the development settings)");
+    // Every ad option adds its setting in the order given; the settings check the formats.
+    auto adOption = [&](const char* flag, const char* setting, const char* help) {
+        app.add_option_function<std::string>(
+            flag, [&opt, flag, setting](const std::string& text) { opt.adOverrides.push_back({flag, setting, text}); },
+            help);
+    };
+    adOption("--ad-app-id", "AppId", "ad network application id (14 lowercase letters and digits)");
+    adOption("--ad-app-key", "AppKey", "ad network application key (33 lowercase hexadecimal characters)");
+    adOption("--ad-video-id", "RewardedVideoID", "rewarded-video placement id (14 lowercase letters and digits)");
+    adOption("--ad-fill", "Fill", "whether a load brings a video: always, never, or a rate from 0 to 1");
+    adOption("--ad-load-delay", "LoadDelay", "seconds a video takes to load");
+    adOption("--ad-video-seconds", "VideoSeconds", "seconds a video plays");
+    adOption("--ads", "Mode", "how videos end: ready (watched), empty (none to show) or skip (closed early)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -226,6 +294,11 @@ int main(int argc, char** argv) {
     }
     if (!opt.screenshot.empty() && opt.frames == 0) opt.frames = 1;
     if (!opt.logFile.empty() && !eng::Log::OpenFile(opt.logFile)) return 1;
+    ADSettings ads;
+    if (std::string adError; !ReadAdSettings(opt, ads, &adError)) {
+        std::fprintf(stderr, "%s\n", adError.c_str());
+        return 2;
+    }
 
     eng::EngineSettings settings;
     settings.seed = opt.seed;
@@ -245,9 +318,11 @@ int main(int argc, char** argv) {
         DataContral::Reset();
         return 2;
     }
+    StartAds(opt, engine, ads);
     engine.RegisterScene("S0", BuildDemoScene);
     engine.LoadSceneNow("S0");
     auto window = opt.headless ? plat::CreateNullWindow(opt.width, opt.height) : OpenWindow(opt, engine);
+    if (window && !window->isNull()) AdVideoOverlay::Create();
     const int status = window ? Run(opt, engine, *window) : 1;
     // The models leave the event bus while it still exists.
     DataContral::Reset();

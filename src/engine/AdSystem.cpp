@@ -15,7 +15,7 @@ AdSystem::AdSystem() : engine_(Engine::Get()), network_(engine_.settings().seed 
         if (warning) {
             Log::Warning("ads: {}", line);
         } else {
-            Log::Info("ads: {}", line);
+            Log::Debug("ads: {}", line);
         }
     });
 }

@@ -12,7 +12,8 @@ using AdSettings = plat::AdNetworkSettings;
 using AdNetwork = plat::AdNetwork;
 
 // The engine's ad service: the one ad network, stepped by each frame's unscaled time (videos play
-// on while the game is paused at time scale 0), its lines going to the log with the "ads: " prefix.
+// on while the game is paused at time scale 0), its lines going to the log with the "ads: " prefix
+// (its debug lines at the debug level).
 // The app configures it at start-up; the game's ad handler, the video overlay and the script
 // runner reach the network only through it.
 class AdSystem : public System {

@@ -45,7 +45,14 @@ void NetworkADHandler::LoadAD() {
         EvtDispatcher::Trigger(Events::OnRewardADStateChange);
     };
     handlers.closed = [self](const std::string&) {
-        if (NetworkADHandler* h = self.get()) h->ShowADCB(h->rewarded_);
+        NetworkADHandler* h = self.get();
+        if (!h) return;
+        if (h->showing_) {
+            h->ShowADCB(h->rewarded_);
+        } else {
+            // A video already finished by the timeout: only the buttons need to know.
+            EvtDispatcher::Trigger(Events::OnRewardADStateChange);
+        }
     };
     eng::AdNetwork& network = Ads().network();
     network.SetRewardedVideoHandlers(std::move(handlers));
@@ -72,12 +79,13 @@ void NetworkADHandler::ShowVideo(std::string evtName, std::function<void(bool)> 
         ShowADCB(false);
         return;
     }
+    showing_ = true;
     playing_ = std::move(evtName);
     shownAt_ = eng::Engine::Get().time().unscaledTime;
 }
 
 void NetworkADHandler::ShowADCB(bool isReward) {
-    playing_.clear();
+    showing_ = false;
     rewarded_ = false;
     eng::Time::set_timeScale(DataContral::TimeScale);
     EvtDispatcher::Trigger(Events::OnRewardADStateChange);
@@ -86,7 +94,7 @@ void NetworkADHandler::ShowADCB(bool isReward) {
 }
 
 void NetworkADHandler::Update() {
-    if (playing_.empty()) return;
+    if (!showing_) return;
     const double waited = eng::Engine::Get().time().unscaledTime - shownAt_;
     if (waited <= Ads().settings().videoSeconds + kReportGraceSeconds) return;
     eng::Log::Warning("ads: the video for {} has not closed after {:.0f} s; finishing it", playing_, waited);

@@ -33,7 +33,8 @@ public:
 private:
     eng::AdSystem& Ads() const;
 
-    std::string playing_;  // the game placement of the video on screen, empty when none
+    bool showing_ = false;  // a shown video has not finished yet
+    std::string playing_;   // its game placement, for the log
     bool rewarded_ = false;
     double shownAt_ = 0.0;  // unscaled time of the show
 };

@@ -9,10 +9,13 @@
 #include "engine/Time.h"
 #include "model/DataContral.h"
 #include "sdk/NetworkADHandler.h"
+#include "ui/ADPanel.h"
+#include "ui/UIRoot.h"
 
 #include <utility>
 
 SDKManager* SDKManager::Create() {
+    if (Inst) return Inst;
     eng::GameObject* go = eng::GameObject::Create("SDKManager");
     eng::GameObject::DontDestroyOnLoad(go);
     return go->AddComponent<SDKManager>();
@@ -30,6 +33,7 @@ void SDKManager::OnDestroy() {
 }
 
 void SDKManager::Init() {
+    if (IsReadey) return;
     if (ADInst) ADInst->Init();
     IsReadey = true;
 }
@@ -82,5 +86,10 @@ void SDKManager::SendEvent(std::string name, EventParams parameters) {
 }
 
 void SDKManager::ShowPanel(bool open) {
-    (void)open;  // the overlay panel is wired once the panel root lands
+    if (!UIRoot::Inst) return;
+    if (open) {
+        UIRoot::Inst->Add<ADPanel>();
+    } else {
+        UIRoot::Inst->Close<ADPanel>(true);
+    }
 }

@@ -20,12 +20,14 @@ public:
     bool IsReadey = false;
     BaseADHandler* ADInst = nullptr;
 
-    // A persistent object "SDKManager" holding the bridge and its NetworkADHandler.
+    // A persistent object "SDKManager" holding the bridge and its NetworkADHandler; the bridge
+    // there is when one exists.
     static SDKManager* Create();
 
     void Awake() override;
     void OnDestroy() override;
 
+    // Starts the handler once; later calls change nothing.
     void Init();
     bool IsRewardADReady();
     // callback(true) 0.2 s of real time after a video watched to the end, callback(false) after
@@ -42,6 +44,7 @@ public:
 
 private:
     void Finish(const std::string& evtName, std::function<void(bool)> callback, bool watched);
+    // The ad overlay panel (ADPanel) through the panel root, when there is one.
     static void ShowPanel(bool open);
 
     AnalyticsLog analytics_;
