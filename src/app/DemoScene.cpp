@@ -3,10 +3,7 @@
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
-#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
-#include "engine/GraphicRaycaster.h"
 #include "engine/Light.h"
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
@@ -25,6 +22,12 @@
 #include "engine/Transform.h"
 #include "engine/WidgetLookup.h"
 #include "platform/IconPainter.h"
+#include "sdk/SDKManager.h"
+#include "ui/ADButton.h"
+#include "ui/ADPanel.h"
+#include "ui/CustomInputModule.h"
+#include "ui/PopupPanel.h"
+#include "ui/UIRoot.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -101,27 +104,91 @@ void RegisterDemoSprites(eng::Resources& resources) {
     resources.Register("Icon/Coin", eng::Sprite::Make(eng::Texture::Make(std::move(coin))));
 }
 
-// A canvas over the view with the demo panel: the button counts its clicks, the slider sizes
-// the slime.
+// A greeting over the screen; a tap beside its plate closes it.
+class DemoPopup : public PopupPanel {
+public:
+    static constexpr std::string_view kTypeName{"DemoPopup"};
+    std::string_view TypeName() const override { return kTypeName; }
+    void CloseBtnCB() override { UIRoot::Inst->Close<DemoPopup>(true); }
+};
+
+// A rewarded video for coins: the ad button plays the network's video, the line below says how
+// it went.
+class DemoVideoPanel : public PopupPanel {
+public:
+    static constexpr std::string_view kTypeName{"DemoVideoPanel"};
+    std::string_view TypeName() const override { return kTypeName; }
+
+    void Init() override {
+        PopupPanel::Init();
+        const eng::Transform& t = *transform();
+        result_ = eng::WidgetLookup::Find<eng::Text>(t, "Root/Result");
+        eng::Transform* video = eng::WidgetLookup::Find(t, "Root/Video");
+        if (!video) return;
+        auto* ad = video->gameObject()->AddComponent<ADButton>();
+        if (!ad->Btn) return;
+        button_ = ad->Btn.get();
+        click_ = button_->onClick.AddListener([this, ad = eng::Ref<ADButton>(ad)] {
+            if (!ad) return;
+            ad->ShowRewardAD("demo_coins", [result = result_](bool watched) {
+                if (result) result->set_text(watched ? "奖励到账：金币 +100" : "视频没有看完，没有奖励");
+            });
+        });
+    }
+    void Close() override {
+        if (button_) button_->onClick.RemoveListener(click_);
+        PopupPanel::Close();
+    }
+    void CloseBtnCB() override { UIRoot::Inst->Close<DemoVideoPanel>(true); }
+
+private:
+    eng::Ref<eng::Text> result_;
+    eng::Ref<eng::Button> button_;
+    eng::Signal<>::Id click_ = 0;
+};
+
+// The demo's screen: its button opens the video offer, its slider sizes the slime.
+class DemoScreen : public BasePanel {
+public:
+    static constexpr std::string_view kTypeName{"DemoPanel"};
+    std::string_view TypeName() const override { return kTypeName; }
+
+    void Init() override {
+        BasePanel::Init();
+        const eng::Transform& t = *transform();
+        start_ = eng::WidgetLookup::Find<eng::Button>(t, "Root/Middle/Start");
+        if (start_) startClick_ = start_->onClick.AddListener([] { UIRoot::Inst->Add<DemoVideoPanel>(); });
+        volume_ = eng::WidgetLookup::Find<eng::Slider>(t, "Root/Middle/Volume");
+    }
+    void Bind(eng::Transform* slime) {
+        if (volume_) volume_->onValueChanged.AddListener([slime = eng::Ref<eng::Transform>(slime)](float v) {
+            if (slime) slime->set_localScale(glm::vec3(0.6f + v));
+        });
+    }
+    void Close() override {
+        if (start_) start_->onClick.RemoveListener(startClick_);
+        BasePanel::Close();
+    }
+
+private:
+    eng::Ref<eng::Button> start_;
+    eng::Signal<>::Id startClick_ = 0;
+    eng::Ref<eng::Slider> volume_;
+};
+
+// The panel stack over the view: the demo screen, and the greeting popup over it.
 void BuildDemoUi(eng::Transform* slime) {
     auto& resources = eng::Resources::Get();
     RegisterDemoSprites(resources);
+    UIRoot::RegisterPanel<DemoScreen>(resources);
+    UIRoot::RegisterPanel<DemoPopup>(resources);
+    UIRoot::RegisterPanel<DemoVideoPanel>(resources);
+    UIRoot::RegisterPanel<ADPanel>(resources);
 
-    eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
-    auto* root = eng::RectTransform::Create("UIRoot");
-    root->gameObject()->AddComponent<eng::Canvas>();
-    root->gameObject()->AddComponent<eng::CanvasScaler>();
-    root->gameObject()->AddComponent<eng::GraphicRaycaster>();
-    eng::GameObject* panel = resources.Instantiate("UI/DemoPanel", root);
-    if (!panel) return;
-    const eng::Transform& t = *panel->transform();
-    auto* title = eng::WidgetLookup::Find<eng::Text>(t, "Root/Title");
-    if (auto* start = eng::WidgetLookup::Find<eng::Button>(t, "Root/Middle/Start"); start && title) {
-        start->onClick.AddListener([title, clicks = 0]() mutable { title->set_text(fmt::format("开始！已点击 {} 次", ++clicks)); });
-    }
-    if (auto* volume = eng::WidgetLookup::Find<eng::Slider>(t, "Root/Middle/Volume")) {
-        volume->onValueChanged.AddListener([slime](float v) { slime->set_localScale(glm::vec3(0.6f + v)); });
-    }
+    eng::GameObject::Create("EventSystem")->AddComponent<CustomInputModule>();
+    UIRoot* ui = UIRoot::Create();
+    if (DemoScreen* screen = ui->Add<DemoScreen>()) screen->Bind(slime);
+    ui->Add<DemoPopup>();
 }
 
 eng::GameObject* Prop(const char* name, std::shared_ptr<eng::Mesh> mesh, std::shared_ptr<eng::Material> mat, glm::vec3 at) {

@@ -220,6 +220,10 @@ TEST_F(PanelStackTest, ABottomScreenWithoutAMainScreenKeepsItsOrder) {
 
 TEST_F(PanelStackTest, APanelTypeThatCannotBeOpenedIsLoggedWithItsPath) {
     engine->resources().RegisterTemplate("UI/TestNoComponent", [](eng::GameObject& root) { root.AddComponent<eng::RectTransform>(); });
+    // A layout that does not build stays a bare root, without its panel.
+    const std::string broken = R"({"name": "TestBroken", "buton": {}})";
+    engine->resources().RegisterBytes("UI/TestBroken", eng::Resources::Bytes(broken.begin(), broken.end()));
+    UIRoot::RegisterPanel<Broken>(engine->resources());
     struct Case {
         const char* path;
         BasePanel* (*open)(UIRoot&);
@@ -227,6 +231,7 @@ TEST_F(PanelStackTest, APanelTypeThatCannotBeOpenedIsLoggedWithItsPath) {
     const Case cases[] = {
         {"UI/TestMissing", [](UIRoot& r) -> BasePanel* { return r.Add<Missing>(); }},
         {"UI/TestNoComponent", [](UIRoot& r) -> BasePanel* { return r.Add<NoComponent>(); }},
+        {"UI/TestBroken", [](UIRoot& r) -> BasePanel* { return r.Add<Broken>(); }},
     };
     for (const Case& c : cases) {
         logged.clear();
@@ -273,6 +278,17 @@ TEST_F(PanelStackTest, FixedLayersStayOnTopThroughALongSession) {
     }
     EXPECT_EQ(OrderOf(main), main->GetCurrentSortLayer());
     EXPECT_GT(main->GetCurrentSortLayer(), 0);
+}
+
+TEST_F(PanelStackTest, APanelDestroyedWithoutACloseIsForgotten) {
+    ui->Add<FakeMain>();
+    PanelA* a = ui->Add<PanelA>();
+    eng::GameObject::Destroy(a->gameObject());
+    Frames(1);
+    EXPECT_EQ(ui->Get<PanelA>(), nullptr);
+    EXPECT_TRUE(ui->ChackIsMainPanel());
+    ui->Close<PanelA>(true);  // nothing left to close
+    EXPECT_EQ(ui->Add<PanelA>()->GetCurrentSortLayer(), 9);
 }
 
 TEST_F(PanelStackTest, EveryCloseSavesAndNoStoreIsHarmless) {

@@ -49,6 +49,7 @@ PANEL_TEST_NAMED(Popup, PopupPanel, "TestPopup");
 PANEL_TEST_NAMED(Bottom, BottomPanel, "TestBottom");
 PANEL_TEST_NAMED(Missing, BasePanel, "TestMissing");
 PANEL_TEST_NAMED(NoComponent, BasePanel, "TestNoComponent");
+PANEL_TEST_NAMED(Broken, BasePanel, "TestBroken");
 
 #undef PANEL_TEST_NAMED
 
