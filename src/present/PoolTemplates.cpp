@@ -1,0 +1,143 @@
+#include "present/PoolTemplates.h"
+
+#include "engine/AudioSource.h"
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Material.h"
+#include "engine/MeshBuilder.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ObjectPool.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "present/ParticleDestroySelf.h"
+#include "present/Pool_Effect.h"
+#include "present/Pool_OBJ.h"
+#include "present/Pool_Sound.h"
+#include "present/VFX.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace {
+
+using Builder = void (*)(eng::GameObject&);
+
+constexpr const char* kObjRoot = "Pool/Pool_OBJ";
+constexpr const char* kEffectRoot = "Pool/Pool_Effect";
+constexpr const char* kSoundRoot = "Pool/Pool_Sound";
+constexpr const char* kVfxRoot = "Pool/VFX";
+
+void SelfReturn(eng::GameObject& root, PoolType pool) { root.AddComponent<ParticleDestroySelf>()->poolType = pool; }
+
+void Prop(eng::GameObject& root, std::shared_ptr<eng::Mesh> mesh, const eng::Color& color) {
+    auto* r = root.AddComponent<eng::MeshRenderer>();
+    r->set_mesh(std::move(mesh));
+    r->set_sharedMaterial(eng::Material::Make(root.name(), eng::Material::Kind::Lit, color));
+}
+
+void BuildCurrencyIcon(eng::GameObject& root) {
+    auto* rt = root.AddComponent<eng::RectTransform>();
+    rt->set_sizeDelta({80.0f, 80.0f});
+    root.AddComponent<eng::Image>()->set_color(eng::Color(1.0f, 0.8f, 0.15f, 1.0f));
+}
+
+void BuildTentacle(eng::GameObject& root) {
+    Prop(root, eng::MeshBuilder().Cylinder(0.08f, 1.0f).Build("Tentacl_UV"), eng::Color(0.45f, 0.85f, 0.5f, 1.0f));
+}
+
+eng::ParticleSystem* Burst(eng::GameObject& root, const eng::Color& color, int count) {
+    auto* ps = root.AddComponent<eng::ParticleSystem>();
+    ps->duration = 0.5f;
+    ps->startLifetime = {0.4f, 0.8f};
+    ps->startColor = color;
+    ps->bursts = {{0.0f, count}};
+    ps->set_sharedMaterial(eng::Material::Make(root.name(), eng::Material::Kind::Sprite, eng::Color(1.0f)));
+    return ps;
+}
+
+void BuildExplosion(eng::GameObject& root) {
+    Burst(root, eng::Color(1.0f, 0.55f, 0.15f, 1.0f), 30)->startSpeed = {3.0f, 6.0f};
+    SelfReturn(root, PoolType::Pool_Effect);
+}
+
+void BuildCrash(eng::GameObject& root) {
+    eng::ParticleSystem* ps = Burst(root, eng::Color(0.6f, 0.55f, 0.5f, 1.0f), 16);
+    ps->gravityModifier = 1.0f;
+    ps->shape = eng::ParticleSystem::Shape::Hemisphere;
+    SelfReturn(root, PoolType::Pool_Effect);
+}
+
+eng::AudioSource* Speaker(eng::GameObject& root) {
+    auto* source = root.AddComponent<eng::AudioSource>();
+    source->set_group(eng::AudioGroup::Effects);
+    return source;
+}
+
+void BuildSfxOnce(eng::GameObject& root) {
+    Speaker(root);
+    SelfReturn(root, PoolType::Pool_Sound);
+}
+
+void BuildSfxSingle(eng::GameObject& root) { Speaker(root); }
+
+void BuildSfxLoop(eng::GameObject& root) { Speaker(root)->set_loop(true); }
+
+void BuildBox(eng::GameObject& root) {
+    Prop(root, eng::MeshBuilder().Box(glm::vec3(1.0f), eng::Color(0.8f, 0.55f, 0.3f, 1.0f)).Build("Box"),
+         eng::Color(1.0f));
+}
+
+void BuildBoulder(eng::GameObject& root) {
+    eng::MeshBuilder b;
+    b.Sphere(0.5f, eng::Color(0.55f, 0.52f, 0.5f, 1.0f), glm::mat4(1.0f), 7, 5);
+    b.set_flat(true);
+    Prop(root, b.Build("Boulderlow"), eng::Color(1.0f));
+}
+
+struct Pooled {
+    const char* root;
+    const char* name;
+    int preload;
+    Builder build;
+};
+
+// Preloads cover the usual bursts: 15 icons per reward, overlapping eats and crashes.
+constexpr Pooled kPooled[] = {
+    {kObjRoot, "CurrencyIcon", 15, BuildCurrencyIcon},
+    {kObjRoot, "Tentacl_UV", 0, BuildTentacle},
+    {kEffectRoot, "Explosion", 8, BuildExplosion},
+    {kEffectRoot, "018_crash02", 4, BuildCrash},
+    {kSoundRoot, "SFX_Once", 16, BuildSfxOnce},
+    {kSoundRoot, "SFX_Single", 4, BuildSfxSingle},
+    {kSoundRoot, "SFX_Loop", 2, BuildSfxLoop},
+    {kVfxRoot, "Box", 4, BuildBox},
+    {kVfxRoot, "Boulderlow", 4, BuildBoulder},
+    {kVfxRoot, "Tentacl_UV", 0, BuildTentacle},
+};
+
+template <class Front>
+void RegisterRoot(eng::Resources& resources, const char* root) {
+    resources.RegisterTemplate(root, [&resources, root](eng::GameObject& go) {
+        auto* pool = go.AddComponent<eng::ObjectPool>();
+        go.AddComponent<Front>();
+        for (const Pooled& p : kPooled) {
+            if (std::string_view(p.root) != root) continue;
+            pool->AddTemplate(p.name, resources.LoadTemplate(PooledTemplatePath(root, p.name)), p.preload);
+        }
+    });
+}
+
+}  // namespace
+
+std::string PooledTemplatePath(const std::string& root, const std::string& name) { return root + "/" + name; }
+
+void RegisterPoolTemplates(eng::Resources& resources) {
+    for (const Pooled& p : kPooled) resources.RegisterTemplate(PooledTemplatePath(p.root, p.name), p.build);
+    RegisterRoot<Pool_OBJ>(resources, kObjRoot);
+    RegisterRoot<Pool_Effect>(resources, kEffectRoot);
+    RegisterRoot<Pool_Sound>(resources, kSoundRoot);
+    RegisterRoot<VFX>(resources, kVfxRoot);
+}
+
+void RegisterPoolTemplates() { RegisterPoolTemplates(eng::Resources::Get()); }

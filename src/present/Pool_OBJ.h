@@ -1,0 +1,23 @@
+#pragma once
+#include "present/PoolType.h"
+
+#include <deque>
+
+// Front-end of the object pool (currency icons, tips, tentacles). Kept across scene loads.
+class Pool_OBJ : public PoolFront<Pool_OBJ> {
+public:
+    // Parked tentacles waiting to be handed out again, oldest first.
+    inline static std::deque<eng::Ref<eng::Transform>> TentacleQueue;
+
+    static eng::Transform* GetResources(std::string_view name, eng::Transform* parent);
+    static eng::Transform* GetResources(std::string_view name, float scale);
+    // A parked tentacle, or a new one from the pool when none waits. Tentacles stay active: they
+    // are parked out of sight instead of being returned.
+    static eng::Transform* GetTentacle();
+    static void RemoveTentacle(eng::Transform* tra);
+
+    static void Reset();
+
+    void Awake() override;
+    void OnDestroy() override;
+};
