@@ -11,10 +11,12 @@
 #include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/Text.h"
 #include "present/ParticleDestroySelf.h"
 #include "present/Pool_Effect.h"
 #include "present/Pool_OBJ.h"
 #include "present/Pool_Sound.h"
+#include "present/Tip.h"
 #include "present/VFX.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -40,6 +42,46 @@ void BuildCurrencyIcon(eng::GameObject& root) {
     auto* rt = root.AddComponent<eng::RectTransform>();
     rt->set_sizeDelta({80.0f, 80.0f});
     root.AddComponent<eng::Image>()->set_color(eng::Color(1.0f, 0.8f, 0.15f, 1.0f));
+}
+
+// A floating tip: "Tip" holds the label it shows and everything that fades with it.
+void BuildTipLook(eng::GameObject& root) {
+    root.AddComponent<eng::RectTransform>()->set_sizeDelta({360.0f, 90.0f});
+    auto* tip = eng::RectTransform::Create("Tip", root.transform());
+    tip->set_sizeDelta({360.0f, 90.0f});
+    auto* label = eng::RectTransform::Create("Text", tip);
+    label->set_sizeDelta({360.0f, 90.0f});
+    auto* text = label->gameObject()->AddComponent<eng::Text>();
+    text->set_fontSize(52);
+    text->set_alignment(eng::TextAnchor::MiddleCenter);
+    text->set_horizontalOverflow(eng::HorizontalWrapMode::Overflow);
+    text->set_color(eng::Color(1.0f, 0.95f, 0.4f, 1.0f));
+    text->raycastTarget = false;
+    root.AddComponent<Tip>();
+}
+
+// Back to the object pool once its rise and fade are over.
+void BuildUITip(eng::GameObject& root) {
+    BuildTipLook(root);
+    SelfReturn(root, PoolType::Pool_OBJ);
+    root.GetComponent<ParticleDestroySelf>()->Time = Tip::LifeTime;
+}
+
+// VFX.ShowTip returns it to its own pool, which the self-return timer does not know.
+void BuildVfxTip(eng::GameObject& root) { BuildTipLook(root); }
+
+// A number standing on the ground: "Tip/Text" over a small backing plate.
+void BuildWorldTip(eng::GameObject& root) {
+    Prop(root, eng::MeshBuilder().Box({0.6f, 0.02f, 0.3f}).Build("WorldTip"), eng::Color(0.2f, 0.2f, 0.25f, 1.0f));
+    auto* tip = eng::RectTransform::Create("Tip", root.transform());
+    tip->set_sizeDelta({1.0f, 0.5f});
+    auto* label = eng::RectTransform::Create("Text", tip);
+    label->set_sizeDelta({1.0f, 0.5f});
+    auto* text = label->gameObject()->AddComponent<eng::Text>();
+    text->set_alignment(eng::TextAnchor::MiddleCenter);
+    text->raycastTarget = false;
+    SelfReturn(root, PoolType::Pool_OBJ);
+    root.GetComponent<ParticleDestroySelf>()->Time = Tip::LifeTime;
 }
 
 void BuildTentacle(eng::GameObject& root) {
@@ -106,6 +148,8 @@ struct Pooled {
 constexpr Pooled kPooled[] = {
     {kObjRoot, "CurrencyIcon", 15, BuildCurrencyIcon},
     {kObjRoot, "Tentacl_UV", 0, BuildTentacle},
+    {kObjRoot, "UITip", 4, BuildUITip},
+    {kObjRoot, "WorldTip", 4, BuildWorldTip},
     {kEffectRoot, "Explosion", 8, BuildExplosion},
     {kEffectRoot, "018_crash02", 4, BuildCrash},
     {kSoundRoot, "SFX_Once", 16, BuildSfxOnce},
@@ -114,6 +158,7 @@ constexpr Pooled kPooled[] = {
     {kVfxRoot, "Box", 4, BuildBox},
     {kVfxRoot, "Boulderlow", 4, BuildBoulder},
     {kVfxRoot, "Tentacl_UV", 0, BuildTentacle},
+    {kVfxRoot, "UITip", 2, BuildVfxTip},
 };
 
 template <class Front>

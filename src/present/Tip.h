@@ -18,6 +18,9 @@ class Text;
 // replays from the start every time the pool hands it out.
 class Tip : public eng::Component {
 public:
+    // Seconds a tip is out before its pool takes it back: the rise and the fade, and a moment.
+    static constexpr float LifeTime = 1.0f;
+
     // What fades with the tip, found under "Tip" when it is made. The engine has one text type,
     // so labels of every kind are in AllTexts.
     std::vector<eng::Ref<eng::Image>> AllImages;
