@@ -1,0 +1,7 @@
+#include "sdk/BaseADHandler.h"
+
+void BaseADHandler::Awake() { inst = this; }
+
+void BaseADHandler::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
