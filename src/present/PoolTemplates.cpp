@@ -19,7 +19,8 @@
 #include "present/Tip.h"
 #include "present/VFX.h"
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -161,6 +162,10 @@ constexpr Pooled kPooled[] = {
     {kVfxRoot, "UITip", 2, BuildVfxTip},
 };
 
+std::string PooledTemplatePath(std::string_view root, std::string_view name) {
+    return std::string(root) + "/" + std::string(name);
+}
+
 template <class Front>
 void RegisterRoot(eng::Resources& resources, const char* root) {
     resources.RegisterTemplate(root, [&resources, root](eng::GameObject& go) {
@@ -174,8 +179,6 @@ void RegisterRoot(eng::Resources& resources, const char* root) {
 }
 
 }  // namespace
-
-std::string PooledTemplatePath(const std::string& root, const std::string& name) { return root + "/" + name; }
 
 void RegisterPoolTemplates(eng::Resources& resources) {
     for (const Pooled& p : kPooled) resources.RegisterTemplate(PooledTemplatePath(p.root, p.name), p.build);

@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 
 namespace eng {
 class Resources;
@@ -11,6 +10,3 @@ class Resources;
 // kit draws them.
 void RegisterPoolTemplates(eng::Resources& resources);
 void RegisterPoolTemplates();
-
-// Where a pooled object's template is registered.
-std::string PooledTemplatePath(const std::string& root, const std::string& name);

@@ -136,10 +136,12 @@ TEST_F(AudioControlTest, AdjustMusicVolumeAnimatesFromThePresentVolumeToTheScale
     audio->AdjustMusicVolume(0.0f, 1.0f);
     Frames(25, kFrame);
     EXPECT_NEAR(Heard(), 0.2f, 0.01f);
-    audio->AdjustMusicVolume(1.0f, 1.0f);  // stops the fade and goes from 0.4 x 0.5 towards 0.8
-    Frames(25, kFrame);
-    EXPECT_NEAR(Heard(), 0.5f * (0.4f + 0.8f) / 2, 0.01f);
-    Frames(30, kFrame);
+    // Stops the fade and rises from 0.4 towards 0.8; the fade, were it left running, would go on
+    // lowering the music after the rise has ended.
+    audio->AdjustMusicVolume(1.0f, 0.2f);
+    Frames(5, kFrame);
+    EXPECT_NEAR(Heard(), 0.5f * 0.6f, 0.01f);
+    Frames(10, kFrame);
     EXPECT_NEAR(Heard(), 0.4f, 1e-4);
     EXPECT_NEAR(audio->Music->volume(), 0.8f, 1e-5);
 }
@@ -190,6 +192,91 @@ TEST_F(AudioControlTest, AMissingClipIsLookedUpOnceAndEveryPlayOfItDoesNothing) 
     EXPECT_EQ(Pool_Sound::pool->spawnedCount("SFX_Once"), 0);
     EXPECT_EQ(Pool_Sound::pool->spawnedCount("SFX_Single"), 0);
     EXPECT_EQ(Pool_Sound::pool->spawnedCount("SFX_Loop"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AudioControlTest, ALoopPlaysOncePerKeyUntilHiddenAndAllStopWhenAGameEnds) {
+    AddClip("Wind", 0.1);
+    AddClip("Rain", 0.1);
+    audio->ShowLoopSFX("Wind");
+    audio->ShowLoopSFX("Wind");
+    audio->ShowLoopSFX("Rain");
+    Frames(20, kFrame);  // far past the clips' end
+    EXPECT_EQ(Playing(), 2);
+    EXPECT_EQ(Pool_Sound::pool->spawnedCount("SFX_Loop"), 2);
+    EXPECT_TRUE(LogContains("ShowLoopWind"));
+    audio->HideLoopSFX("Wind");
+    EXPECT_TRUE(LogContains("HideLoopWind"));
+    EXPECT_EQ(Playing(), 1);
+    audio->ShowLoopSFX("Wind");
+    audio->HideAllLoopSFX();
+    EXPECT_TRUE(LogContains("HideLoopRain"));
+    EXPECT_EQ(Playing(), 0);
+    EXPECT_TRUE(audio->LoopMusic.empty());
+    EXPECT_EQ(Pool_Sound::pool->spawnedCount("SFX_Loop"), 0);
+}
+
+TEST_F(AudioControlTest, ASingleInstanceEffectIgnoresPlaysUntilItsTimeIsOver) {
+    struct Case {
+        const char* name;
+        float time;
+        int gapFrames;
+        bool restarts;
+    };
+    const Case cases[] = {
+        {"while its clip plays", 0.0f, 10, false},
+        {"once its clip has played", 0.0f, 26, true},
+        {"within its own time, the clip over", 1.0f, 40, false},
+        {"after its own time", 1.0f, 51, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        AddClip("Slot", 0.5);
+        audio->ShowSingleSFX("Slot", c.time);
+        Frames(c.gapFrames, kFrame);
+        audio->ShowSingleSFX("Slot", c.time);
+        eng::AudioSource* source = audio->SingleMusic.at("Slot").Source.get();
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->isPlaying() && source->time() == 0.0f, c.restarts);
+        EXPECT_EQ(Playing(), source->isPlaying() ? 1 : 0);
+        EXPECT_EQ(Pool_Sound::pool->spawnedCount("SFX_Single"), 1) << "one source per key";
+    }
+}
+
+TEST_F(AudioControlTest, MusicLoopsOnItsOwnSourceUntilStopped) {
+    AddClip("Theme", 0.1, 0.3f);
+    EXPECT_EQ(audio->Music->clip(), nullptr);
+    audio->ShowMusic("Theme");
+    Frames(20, kFrame);
+    EXPECT_NEAR(Heard(), 0.3f, 1e-4);
+    EXPECT_EQ(audio->Music->group(), eng::AudioGroup::Music);
+    audio->StopMusic();
+    EXPECT_EQ(audio->Music->clip(), nullptr);
+    EXPECT_EQ(Playing(), 0);
+}
+
+TEST_F(AudioControlTest, TheServiceIsTheModelsSoundHookWhileItLivesAndSurvivesSceneLoads) {
+    AddClip("升级成功音效", 0.5);
+    EXPECT_EQ(AudioControl::Inst(), audio);
+    ModelHooks::PlaySound("升级成功音效");
+    EXPECT_EQ(Playing(), 1);
+
+    engine->RegisterScene("Play", [] {});
+    engine->LoadScene("Play");
+    Frames(2, kFrame);
+    EXPECT_EQ(AudioControl::Inst(), audio);
+    EXPECT_EQ(ModelHooks::Sound, audio);
+
+    eng::GameObject::Destroy(audio->gameObject());
+    Frames(1, kFrame);
+    EXPECT_EQ(AudioControl::Inst(), nullptr);
+    EXPECT_EQ(ModelHooks::Sound, nullptr);
+    ModelHooks::PlaySound("升级成功音效");  // silent, not a crash
 }
 
 }  // namespace
