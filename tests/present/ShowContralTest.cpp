@@ -2,6 +2,8 @@
 #include "core/GameExtension.h"
 
 #include "engine/Camera.h"
+#include "engine/RecordingRenderer.h"
+#include "engine/RenderSystem.h"
 #include "engine/LayerMask.h"
 #include "model/DataContral.h"
 #include "present/ShowContral.h"
@@ -136,6 +138,49 @@ TEST_F(ShowContralTest, ASkinWithoutItsModelIsReportedAndShowsNone) {
     show->Show(2, -1);
     EXPECT_TRUE(Active(show->ShowModelTra.get()).empty());
     EXPECT_TRUE(LogContains("no model \"Slm_Pink\" under Model"));
+}
+
+TEST_F(ShowContralTest, ItsCameraDrawsWhatIsShownIntoItsTextureAndTheMainCameraLeavesItOut) {
+    RecordingRenderer::Log log;
+    engine->Service<eng::RenderSystem>().UseRenderer(std::make_unique<RecordingRenderer>(log));
+    // A main camera that looks straight at the rig, leaving its layer out as the camera rig does.
+    eng::GameObject* mainObj = eng::GameObject::Create("Main Camera");
+    mainObj->set_tag("MainCamera");
+    mainObj->transform()->set_position(ShowContral::RigPosition + glm::vec3(0.0f, 1.0f, -4.0f));
+    mainObj->AddComponent<eng::Camera>()->cullingMask = ~eng::LayerBit(ShowContral::ShowLayer);
+
+    auto meshes = [](const plat::CameraPass& p) {
+        std::size_t n = 0;
+        for (const auto& b : p.opaque) n += b.models.size();
+        return n;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(ShowContral&)> call;
+        std::size_t drawn;  // meshes in the rig's pass; 0: no pass
+    };
+    const Case cases[] = {
+        {"bare model", [](ShowContral& s) { s.Show(0, -1); }, 1},
+        {"skin and wings", [](ShowContral& s) { s.Show(2, 1); }, 3},
+        {"wing", [](ShowContral& s) { s.ShowWing(0); }, 1},
+        {"clock", [](ShowContral& s) { s.ShowClock(); }, 1},
+        {"hidden", [](ShowContral& s) { s.HideAll(); }, 0},
+    };
+    for (const Case& c : cases) {
+        c.call(*show);
+        Frames(1);
+        std::size_t rigPasses = 0;
+        for (const plat::CameraPass& p : log.passes) {
+            if (p.target != 0) {
+                ++rigPasses;
+                EXPECT_EQ(meshes(p), c.drawn) << c.name;
+                EXPECT_EQ(p.clearColor.a, 0.0f) << c.name;
+            } else {
+                EXPECT_EQ(meshes(p), 0u) << c.name << ": the main camera drew the rig";
+            }
+        }
+        EXPECT_EQ(rigPasses, c.drawn ? 1u : 0u) << c.name;
+    }
 }
 
 TEST_F(ShowContralTest, ItsInstanceIsForgottenWhenItIsDestroyed) {
