@@ -67,6 +67,10 @@ public:
     // The camera screen points meet this canvas through; null for overlays.
     const Camera* eventCamera() const;
 
+    // Puts the root canvas where the screen and its camera now want it (drawing and raycasts do
+    // this themselves; call it before converting points when neither has run since a change).
+    void UpdatePlacement() { rootCanvas()->PlaceRoot(); }
+
     // Between screen pixels (origin bottom left) and the root canvas's own space.
     glm::vec2 ScreenToCanvas(glm::vec2 screen) const;
     glm::vec2 CanvasToScreen(glm::vec2 point) const;

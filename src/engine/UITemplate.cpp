@@ -506,14 +506,18 @@ bool UITemplate::Build(std::string_view json, std::string_view file, GameObject&
     return false;
 }
 
-void UITemplate::Register(Resources& resources, std::string path, std::string file) {
+void UITemplate::Register(Resources& resources, std::string path, std::string file,
+                          std::function<void(GameObject& root)> finish) {
     if (file.empty()) file = path;
     Resources* owner = &resources;
-    resources.RegisterTemplate(path, [owner, path, file](GameObject& root) {
+    resources.RegisterTemplate(path, [owner, path, file, finish = std::move(finish)](GameObject& root) {
         const std::optional<std::string> text = owner->LoadText(path);
         if (!text) return;  // Resources logged it
         std::string error;
-        if (Build(*text, file, root, &error)) return;
+        if (Build(*text, file, root, &error)) {
+            if (finish) finish(root);
+            return;
+        }
         Log::Error("{}", error);
         Strip(root);
     });

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,11 @@ public:
 
     // Registers the template at path (say "UI/DemoPanel") built from what Resources holds there
     // (registered bytes or <root>/<path>.json). A file that does not build logs its error and
-    // leaves the template a bare root. file names it in messages (default: path).
-    static void Register(Resources& resources, std::string path, std::string file = {});
+    // leaves the template a bare root. file names it in messages (default: path). finish, if
+    // given, runs on the root after a successful build: game code adds the components a JSON
+    // layout cannot name (a panel's own behaviour).
+    static void Register(Resources& resources, std::string path, std::string file = {},
+                         std::function<void(GameObject& root)> finish = {});
     // Registers every <resource root>/<folder>/<Name>.json as "<folder>/<Name>"; returns how many.
     static int RegisterFolder(Resources& resources, std::string_view folder = "UI");
 };
