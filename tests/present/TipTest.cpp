@@ -1,10 +1,16 @@
 #include "PresentFixture.h"
 
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/LayerMask.h"
 #include "engine/ObjectPool.h"
+#include "engine/RectTransformUtility.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "present/Tip.h"
+#include "present/VFX.h"
 #include "present/WorldCanvas.h"
+#include "ui/UIRoot.h"
 
 #include <cmath>
 
@@ -152,6 +158,90 @@ TEST_F(WorldCanvasTest, ShowsNothingOnceThePoolIsGone) {
     const int before = canvas->transform()->childCount();
     canvas->ShowTip({0, 0, 0}, 5);
     EXPECT_EQ(canvas->transform()->childCount(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Tips over world points: the panel root over a main camera looking down at the map.
+class UiTipTest : public TipTest {
+public:
+    void SetUp() override {
+        UIRoot::Inst = nullptr;
+        settings.screenWidth = 1080;
+        settings.screenHeight = 2340;
+        TipTest::SetUp();
+        ui = UIRoot::Create();
+        eng::GameObject* cam = eng::GameObject::Create("Main Camera");
+        cam->set_tag("MainCamera");
+        cam->transform()->set_position({0.0f, 12.0f, -10.0f});
+        cam->transform()->set_localEulerAngles({45.0f, 0.0f, 0.0f});
+        mainCamera = cam->AddComponent<eng::Camera>();
+        mainCamera->cullingMask = ~eng::LayerBit(eng::Canvas::kUILayer);
+        engine->resources().Instantiate("Pool/VFX");
+    }
+    void TearDown() override {
+        TipTest::TearDown();
+        UIRoot::Inst = nullptr;
+    }
+    // Where on the screen the tip is drawn, against where the world point is seen.
+    void ExpectOver(const eng::Transform* tip, const glm::vec3& world, const char* what) const {
+        const glm::vec2 drawn = eng::RectTransformUtility::WorldToScreenPoint(ui->UICamera, tip->position());
+        const glm::vec3 seen = mainCamera->WorldToScreenPoint(world);
+        EXPECT_NEAR(drawn.x, seen.x, 0.5f) << what;
+        EXPECT_NEAR(drawn.y, seen.y, 0.5f) << what;
+    }
+    static const std::string& TextOf(const eng::Transform* tip) {
+        return tip->Find("Tip/Text")->gameObject()->GetComponent<eng::Text>()->text();
+    }
+    UIRoot* ui = nullptr;
+    eng::Camera* mainCamera = nullptr;
+};
+
+TEST_F(UiTipTest, TheObjectPoolsTipShowsItsTextOverTheWorldPointOnThePanelRoot) {
+    const glm::vec3 where(2.0f, 0.5f, 3.0f);
+    Pool_OBJ::ShowTip("+ 12", where, 1.5f);
+    eng::Transform* tip = nullptr;
+    for (eng::Transform* c : ui->Root->children()) {
+        if (c->gameObject()->GetComponent<Tip>()) tip = c;
+    }
+    ASSERT_NE(tip, nullptr) << "under the panel root";
+    EXPECT_EQ(Pool_OBJ::pool->spawnedCount("UITip"), 1);
+    EXPECT_EQ(TextOf(tip), "+ 12");
+    EXPECT_EQ(tip->localScale(), glm::vec3(1.5f));
+    ExpectOver(tip, where, "object pool tip");
+
+    Tip* other = Pool_OBJ::GetUITip();
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->transform()->parent(), ui->Root);
+    EXPECT_NE(other->transform(), tip);
+}
+
+TEST_F(UiTipTest, TheVfxTipShowsItsTextAndGoesBackToItsOwnPool) {
+    const glm::vec3 where(-1.0f, 0.0f, 1.0f);
+    VFX::ShowTip("Miss", where);
+    ASSERT_EQ(VFX::pool->spawnedCount("UITip"), 1);
+    EXPECT_EQ(Pool_OBJ::pool->spawnedCount("UITip"), 0);
+    eng::Transform* tip = ui->Root->GetChild(ui->Root->childCount() - 1);
+    EXPECT_EQ(TextOf(tip), "Miss");
+    EXPECT_EQ(tip->localScale(), glm::vec3(1.0f));
+    ExpectOver(tip, where, "vfx tip");
+    Frames(static_cast<int>(Tip::LifeTime / kFrame) + 2, kFrame);
+    EXPECT_EQ(VFX::pool->spawnedCount("UITip"), 0);
+    EXPECT_EQ(VFX::pool->availableCount("UITip"), 2);
+}
+
+TEST_F(UiTipTest, WithoutThePanelRootNoTipIsShown) {
+    eng::GameObject::Destroy(ui->gameObject());
+    Frames(1);
+    ASSERT_EQ(UIRoot::Inst, nullptr);
+    Pool_OBJ::ShowTip("+1", {0, 0, 0}, 1.0f);
+    VFX::ShowTip("+1", {0, 0, 0});
+    EXPECT_EQ(Pool_OBJ::GetUITip(), nullptr);
+    EXPECT_EQ(Pool_OBJ::pool->spawnedCount("UITip"), 0);
+    EXPECT_EQ(VFX::pool->spawnedCount("UITip"), 0);
+    EXPECT_TRUE(LogContains("no panel root to show a tip on"));
 }
 
 }  // namespace
