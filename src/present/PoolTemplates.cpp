@@ -45,44 +45,46 @@ void BuildCurrencyIcon(eng::GameObject& root) {
     root.AddComponent<eng::Image>()->set_color(eng::Color(1.0f, 0.8f, 0.15f, 1.0f));
 }
 
-// A floating tip: "Tip" holds the label it shows and everything that fades with it.
-void BuildTipLook(eng::GameObject& root) {
-    root.AddComponent<eng::RectTransform>()->set_sizeDelta({360.0f, 90.0f});
+// The "Tip" child with its label "Text", as both kinds of tip have them.
+eng::Text* TipLabel(eng::GameObject& root, glm::vec2 size) {
     auto* tip = eng::RectTransform::Create("Tip", root.transform());
-    tip->set_sizeDelta({360.0f, 90.0f});
+    tip->set_sizeDelta(size);
     auto* label = eng::RectTransform::Create("Text", tip);
-    label->set_sizeDelta({360.0f, 90.0f});
+    label->set_sizeDelta(size);
     auto* text = label->gameObject()->AddComponent<eng::Text>();
-    text->set_fontSize(52);
     text->set_alignment(eng::TextAnchor::MiddleCenter);
     text->set_horizontalOverflow(eng::HorizontalWrapMode::Overflow);
-    text->set_color(eng::Color(1.0f, 0.95f, 0.4f, 1.0f));
     text->raycastTarget = false;
+    return text;
+}
+
+// A floating tip: everything under "Tip" rises and fades with it.
+void BuildTipLook(eng::GameObject& root) {
+    root.AddComponent<eng::RectTransform>()->set_sizeDelta({360.0f, 90.0f});
+    eng::Text* text = TipLabel(root, {360.0f, 90.0f});
+    text->set_fontSize(52);
+    text->set_color(eng::Color(1.0f, 0.95f, 0.4f, 1.0f));
     root.AddComponent<Tip>();
 }
 
-// Back to the object pool once its rise and fade are over.
-void BuildUITip(eng::GameObject& root) {
-    BuildTipLook(root);
+void ReturnAfterTipTime(eng::GameObject& root) {
     SelfReturn(root, PoolType::Pool_OBJ);
     root.GetComponent<ParticleDestroySelf>()->Time = Tip::LifeTime;
+}
+
+void BuildUITip(eng::GameObject& root) {
+    BuildTipLook(root);
+    ReturnAfterTipTime(root);
 }
 
 // VFX.ShowTip returns it to its own pool, which the self-return timer does not know.
 void BuildVfxTip(eng::GameObject& root) { BuildTipLook(root); }
 
-// A number standing on the ground: "Tip/Text" over a small backing plate.
+// A number standing on the ground over a small backing plate.
 void BuildWorldTip(eng::GameObject& root) {
     Prop(root, eng::MeshBuilder().Box({0.6f, 0.02f, 0.3f}).Build("WorldTip"), eng::Color(0.2f, 0.2f, 0.25f, 1.0f));
-    auto* tip = eng::RectTransform::Create("Tip", root.transform());
-    tip->set_sizeDelta({1.0f, 0.5f});
-    auto* label = eng::RectTransform::Create("Text", tip);
-    label->set_sizeDelta({1.0f, 0.5f});
-    auto* text = label->gameObject()->AddComponent<eng::Text>();
-    text->set_alignment(eng::TextAnchor::MiddleCenter);
-    text->raycastTarget = false;
-    SelfReturn(root, PoolType::Pool_OBJ);
-    root.GetComponent<ParticleDestroySelf>()->Time = Tip::LifeTime;
+    TipLabel(root, {1.0f, 0.5f});
+    ReturnAfterTipTime(root);
 }
 
 void BuildTentacle(eng::GameObject& root) {

@@ -20,7 +20,16 @@ void Collect(eng::GameObject* root, std::vector<eng::Ref<T>>& out) {
     for (T* c : root->GetComponentsInChildren<T>(true)) out.emplace_back(c);
 }
 
-eng::Tween FadeGraphic(eng::Graphic* g, float alpha) {
+template <class T, class F>
+void ForEachLive(const std::vector<eng::Ref<T>>& list, F&& f) {
+    for (const auto& ref : list) {
+        if (T* c = ref.get()) f(c);
+    }
+}
+
+void Opaque(eng::Graphic* g) { g->set_color(eng::Color(glm::vec3(g->color()), 1.0f)); }
+
+eng::Tween Fade(eng::Graphic* g) {
     return eng::DOFloat(
         g, [g] { return g->color().a; },
         [g](float a) {
@@ -28,12 +37,12 @@ eng::Tween FadeGraphic(eng::Graphic* g, float alpha) {
             c.a = a;
             g->set_color(c);
         },
-        alpha, kFadeSeconds);
+        0.0f, kFadeSeconds);
 }
 
-eng::Tween FadeSprite(eng::SpriteRenderer* s, float alpha) {
+eng::Tween Fade(eng::SpriteRenderer* s) {
     return eng::DOFloat(
-        s, [s] { return s->color.a; }, [s](float a) { s->color.a = a; }, alpha, kFadeSeconds);
+        s, [s] { return s->color.a; }, [s](float a) { s->color.a = a; }, 0.0f, kFadeSeconds);
 }
 }  // namespace
 
@@ -80,15 +89,9 @@ void Tip::Play() {
     if (!tip) return;
     tip->set_localPosition(glm::vec3(0.0f));
     tip->set_localScale(glm::vec3(0.0f));
-    for (const auto& ref : AllImages) {
-        if (eng::Image* g = ref.get()) g->set_color(eng::Color(glm::vec3(g->color()), 1.0f));
-    }
-    for (const auto& ref : AllTexts) {
-        if (eng::Text* g = ref.get()) g->set_color(eng::Color(glm::vec3(g->color()), 1.0f));
-    }
-    for (const auto& ref : AllSprite) {
-        if (eng::SpriteRenderer* s = ref.get()) s->color.a = 1.0f;
-    }
+    ForEachLive(AllImages, Opaque);
+    ForEachLive(AllTexts, Opaque);
+    ForEachLive(AllSprite, [](eng::SpriteRenderer* sprite) { sprite->color.a = 1.0f; });
     sequence.Kill();
     tip->set_localScale(glm::vec3(1.0f));
 
@@ -99,15 +102,10 @@ void Tip::Play() {
     sequence.Append(eng::DOLocalMoveY(tip, rise, kRiseSeconds).SetEase(ease))
         .Join(eng::DOLocalMoveX(tip, drift, kRiseSeconds).SetEase(eng::Ease::Linear));
     if (IsHide) {
-        for (const auto& ref : AllImages) {
-            if (eng::Image* g = ref.get()) sequence.Insert(kFadeAt, FadeGraphic(g, 0.0f));
-        }
-        for (const auto& ref : AllTexts) {
-            if (eng::Text* g = ref.get()) sequence.Insert(kFadeAt, FadeGraphic(g, 0.0f));
-        }
-        for (const auto& ref : AllSprite) {
-            if (eng::SpriteRenderer* s = ref.get()) sequence.Insert(kFadeAt, FadeSprite(s, 0.0f));
-        }
+        auto fade = [this](auto* c) { sequence.Insert(kFadeAt, Fade(c)); };
+        ForEachLive(AllImages, fade);
+        ForEachLive(AllTexts, fade);
+        ForEachLive(AllSprite, fade);
     }
     sequence.SetTarget(this);
 }
