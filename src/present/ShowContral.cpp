@@ -27,12 +27,13 @@ const eng::Color kPalette[] = {
 
 eng::Color PaletteColor(std::size_t row) { return kPalette[row % std::size(kPalette)]; }
 
-eng::GameObject* Part(std::string name, eng::GameObject* parent, std::shared_ptr<eng::Mesh> mesh, const eng::Color& color) {
+// A child of parent, drawn with mesh (tinted by its vertex colours) when one is given.
+eng::GameObject* Part(std::string name, eng::GameObject* parent, std::shared_ptr<eng::Mesh> mesh = nullptr) {
     eng::GameObject* go = eng::GameObject::Create(std::move(name), parent->transform());
     if (mesh) {
         auto* r = go->AddComponent<eng::MeshRenderer>();
         r->set_mesh(std::move(mesh));
-        r->set_sharedMaterial(eng::Material::Make(go->name(), eng::Material::Kind::Lit, color));
+        r->set_sharedMaterial(eng::Material::Make(go->name(), eng::Material::Kind::Lit));
     }
     return go;
 }
@@ -63,14 +64,14 @@ std::shared_ptr<eng::Mesh> ClockMesh() {
 
 // The wing stand: one child per wing row plus the bone they hang on.
 void BuildWings(eng::GameObject* parent) {
-    eng::GameObject* wings = Part(std::string(kWings), parent, nullptr, {});
-    Part(std::string(kWingBone), wings, nullptr, {});
+    eng::GameObject* wings = Part(std::string(kWings), parent);
+    Part(std::string(kWingBone), wings);
     std::set<std::string> made;
     const auto& rows = DataContral::ExcleData().m_WingData;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string& name = rows[i].ImageName;
         if (name.empty() || !made.insert(name).second) continue;
-        Part(name, wings, WingMesh(PaletteColor(i + 2)), {})->SetActive(false);
+        Part(name, wings, WingMesh(PaletteColor(i + 2)))->SetActive(false);
     }
 }
 }  // namespace
@@ -79,23 +80,23 @@ ShowContral* ShowContral::Create() {
     eng::GameObject* root = eng::GameObject::Create("ShowContral");
     root->transform()->set_position(RigPosition);
 
-    eng::GameObject* model = Part("Model", root, nullptr, {});
-    Part(std::string(kBone), model, SlimeMesh(eng::Color(0.85f, 0.9f, 0.85f, 1.0f)), {});
+    eng::GameObject* model = Part("Model", root);
+    Part(std::string(kBone), model, SlimeMesh(eng::Color(0.85f, 0.9f, 0.85f, 1.0f)));
     std::set<std::string> made;
     const auto& skins = DataContral::ExcleData().m_SkinData;
     for (std::size_t i = 0; i < skins.size(); ++i) {
         const std::string& name = skins[i].ImageName;
         if (name.empty() || !made.insert(name).second) continue;
         // A skin is a slightly larger shell over the bare body.
-        eng::GameObject* skin = Part(name, model, SlimeMesh(PaletteColor(i)), {});
+        eng::GameObject* skin = Part(name, model, SlimeMesh(PaletteColor(i)));
         skin->transform()->set_localScale(glm::vec3(1.03f));
         skin->SetActive(false);
     }
     BuildWings(model);
     BuildWings(root);
-    Part("Time_Clock", root, ClockMesh(), {});
+    Part("Time_Clock", root, ClockMesh());
 
-    eng::GameObject* camObj = Part("Camera", root, nullptr, {});
+    eng::GameObject* camObj = Part("Camera", root);
     camObj->transform()->set_localPosition({0.0f, 1.0f, -4.0f});
     camObj->transform()->set_localEulerAngles({8.0f, 0.0f, 0.0f});
     auto* cam = camObj->AddComponent<eng::Camera>();
