@@ -11,10 +11,12 @@
 #include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/Text.h"
 #include "present/ParticleDestroySelf.h"
 #include "present/Pool_Effect.h"
 #include "present/Pool_OBJ.h"
 #include "present/Pool_Sound.h"
+#include "present/Tip.h"
 #include "present/VFX.h"
 
 #include <string>
@@ -41,6 +43,48 @@ void BuildCurrencyIcon(eng::GameObject& root) {
     auto* rt = root.AddComponent<eng::RectTransform>();
     rt->set_sizeDelta({80.0f, 80.0f});
     root.AddComponent<eng::Image>()->set_color(eng::Color(1.0f, 0.8f, 0.15f, 1.0f));
+}
+
+// The "Tip" child with its label "Text", as both kinds of tip have them.
+eng::Text* TipLabel(eng::GameObject& root, glm::vec2 size) {
+    auto* tip = eng::RectTransform::Create("Tip", root.transform());
+    tip->set_sizeDelta(size);
+    auto* label = eng::RectTransform::Create("Text", tip);
+    label->set_sizeDelta(size);
+    auto* text = label->gameObject()->AddComponent<eng::Text>();
+    text->set_alignment(eng::TextAnchor::MiddleCenter);
+    text->set_horizontalOverflow(eng::HorizontalWrapMode::Overflow);
+    text->raycastTarget = false;
+    return text;
+}
+
+// A floating tip: everything under "Tip" rises and fades with it.
+void BuildTipLook(eng::GameObject& root) {
+    root.AddComponent<eng::RectTransform>()->set_sizeDelta({360.0f, 90.0f});
+    eng::Text* text = TipLabel(root, {360.0f, 90.0f});
+    text->set_fontSize(52);
+    text->set_color(eng::Color(1.0f, 0.95f, 0.4f, 1.0f));
+    root.AddComponent<Tip>();
+}
+
+void ReturnAfterTipTime(eng::GameObject& root) {
+    SelfReturn(root, PoolType::Pool_OBJ);
+    root.GetComponent<ParticleDestroySelf>()->Time = Tip::LifeTime;
+}
+
+void BuildUITip(eng::GameObject& root) {
+    BuildTipLook(root);
+    ReturnAfterTipTime(root);
+}
+
+// VFX.ShowTip returns it to its own pool, which the self-return timer does not know.
+void BuildVfxTip(eng::GameObject& root) { BuildTipLook(root); }
+
+// A number standing on the ground over a small backing plate.
+void BuildWorldTip(eng::GameObject& root) {
+    Prop(root, eng::MeshBuilder().Box({0.6f, 0.02f, 0.3f}).Build("WorldTip"), eng::Color(0.2f, 0.2f, 0.25f, 1.0f));
+    TipLabel(root, {1.0f, 0.5f});
+    ReturnAfterTipTime(root);
 }
 
 void BuildTentacle(eng::GameObject& root) {
@@ -107,6 +151,8 @@ struct Pooled {
 constexpr Pooled kPooled[] = {
     {kObjRoot, "CurrencyIcon", 15, BuildCurrencyIcon},
     {kObjRoot, "Tentacl_UV", 0, BuildTentacle},
+    {kObjRoot, "UITip", 4, BuildUITip},
+    {kObjRoot, "WorldTip", 4, BuildWorldTip},
     {kEffectRoot, "Explosion", 8, BuildExplosion},
     {kEffectRoot, "018_crash02", 4, BuildCrash},
     {kSoundRoot, "SFX_Once", 16, BuildSfxOnce},
@@ -115,6 +161,7 @@ constexpr Pooled kPooled[] = {
     {kVfxRoot, "Box", 4, BuildBox},
     {kVfxRoot, "Boulderlow", 4, BuildBoulder},
     {kVfxRoot, "Tentacl_UV", 0, BuildTentacle},
+    {kVfxRoot, "UITip", 2, BuildVfxTip},
 };
 
 std::string PooledTemplatePath(std::string_view root, std::string_view name) {

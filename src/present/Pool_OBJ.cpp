@@ -1,6 +1,8 @@
 #include "present/Pool_OBJ.h"
 
 #include "core/GameExtension.h"
+#include "present/Tip.h"
+#include "ui/UIRoot.h"
 
 #include <algorithm>
 
@@ -34,6 +36,24 @@ void Pool_OBJ::RemoveTentacle(eng::Transform* tra) {
     const bool queued = std::any_of(TentacleQueue.begin(), TentacleQueue.end(),
                                     [tra](const eng::Ref<eng::Transform>& r) { return r.get() == tra; });
     if (!queued) TentacleQueue.emplace_back(tra);
+}
+
+Tip* Pool_OBJ::GetUITip() {
+    UIRoot* ui = UIRoot::Inst;
+    if (!ui || !ui->Root) {
+        eng::Log::Warning("Pool_OBJ: no panel root to show a tip on");
+        return nullptr;
+    }
+    eng::Transform* t = GetResources("UITip", ui->Root);
+    return t ? t->gameObject()->GetComponent<Tip>() : nullptr;
+}
+
+void Pool_OBJ::ShowTip(const std::string& info, const glm::vec3& worldPos, float scale) {
+    Tip* tip = GetUITip();
+    if (!tip) return;
+    tip->Init(info);
+    tip->transform()->set_localScale(glm::vec3(scale));
+    tip->transform()->set_position(UIRoot::Inst->GetUIPos(worldPos));
 }
 
 void Pool_OBJ::Reset() {

@@ -2,6 +2,9 @@
 #include "present/PoolType.h"
 
 #include <deque>
+#include <string>
+
+class Tip;
 
 // Front-end of the object pool (currency icons, tips, tentacles). Kept across scene loads.
 class Pool_OBJ : public PoolFront<Pool_OBJ> {
@@ -15,6 +18,10 @@ public:
     // are parked out of sight instead of being returned.
     static eng::Transform* GetTentacle();
     static void RemoveTentacle(eng::Transform* tra);
+    // A floating tip showing info over a world point, on the panel root, at scale.
+    static void ShowTip(const std::string& info, const glm::vec3& worldPos, float scale);
+    // A "UITip" on the panel root; null without a pool or a panel root.
+    static Tip* GetUITip();
 
     static void Reset();
 
