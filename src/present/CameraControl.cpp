@@ -1,5 +1,7 @@
 #include "present/CameraControl.h"
 
+#include "core/GameLayers.h"
+
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -43,6 +45,7 @@ CameraControl* CameraControl::CreateRig(const RigSettings& settings) {
     auto* cam = camObject->AddComponent<eng::Camera>();
     cam->fieldOfView = settings.fieldOfView;
     cam->farClipPlane = settings.farClipPlane;
+    cam->cullingMask = GameLayers::WorldCamera;
     camObject->transform()->set_localPosition({0.0f, 0.0f, settings.initDistance});
     eng::GameObject::Create("PlayerPoint", root->transform());
 

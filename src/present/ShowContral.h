@@ -1,4 +1,5 @@
 #pragma once
+#include "core/GameLayers.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Texture.h"
@@ -19,7 +20,7 @@ class Camera;
 // which the main camera leaves out, and far below the maps.
 class ShowContral : public eng::Component {
 public:
-    static constexpr int ShowLayer = 30;
+    static constexpr int ShowLayer = GameLayers::ShowModel;
     static constexpr int TextureSize = 512;
     static constexpr glm::vec3 RigPosition{0.0f, -5000.0f, 0.0f};
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/GameLayers.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -18,7 +19,7 @@ class ADButton;
 class UI_3D : public eng::Component {
 public:
     // The layer the slime's body is on.
-    static constexpr int PlayerLayer = 6;
+    static constexpr int PlayerLayer = GameLayers::Player;
 
     inline static std::function<void()> OnPicked;
     inline static std::function<void()> OnClockReward;

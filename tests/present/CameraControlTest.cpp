@@ -1,5 +1,6 @@
 #include "CameraRigFixture.h"
 
+#include "core/GameLayers.h"
 #include "engine/Camera.h"
 
 #include <cmath>
@@ -24,6 +25,10 @@ TEST_F(CameraRigTest, BuildsTheRigAndSitsOnTheTargetInItsMode) {
     EXPECT_EQ(rig->CamTra->parent(), rig->MoveRoot);
     EXPECT_EQ(eng::Camera::main(), rig->Cam);
     EXPECT_FLOAT_EQ(rig->InitDistance, -10.0f);
+    // The world camera leaves the UI to its own camera and the showcase rig to its own.
+    EXPECT_TRUE(rig->Cam->cullingMask & eng::LayerBit(GameLayers::Player));
+    EXPECT_FALSE(rig->Cam->cullingMask & eng::LayerBit(GameLayers::UI));
+    EXPECT_FALSE(rig->Cam->cullingMask & eng::LayerBit(GameLayers::ShowModel));
     // The player point went onto the slime.
     ASSERT_TRUE(rig->PlayerPoint);
     EXPECT_EQ(rig->PlayerPoint->parent(), target);
