@@ -26,7 +26,11 @@ std::string BaseAttributeItem::ValueText(const AttributeTypeData& data, float va
     return GameExtension::ToNumString(value, 2);
 }
 
-void BaseAttributeItem::Awake() {
+void BaseAttributeItem::Awake() { SetUp(); }
+
+void BaseAttributeItem::SetUp() {
+    if (isSetUp_) return;
+    isSetUp_ = true;
     Name = gameObject()->GetComponent<eng::Text>();
     Value = eng::WidgetLookup::Find<eng::Text>(*transform(), "Value");
     Data = FindData(Attribute);
@@ -41,5 +45,6 @@ void BaseAttributeItem::Awake() {
 }
 
 void BaseAttributeItem::RefreshValue(float value) {
+    SetUp();
     if (eng::Text* text = Value.get()) text->set_text(std::string("+").append(ValueText(Data, value)));
 }

@@ -34,4 +34,11 @@ public:
     static std::string ValueText(const AttributeTypeData& data, float value);
 
     void Awake() override;
+
+private:
+    // Finds the parts and the attribute's row once: at wake-up, or at the first value when the
+    // line is handed one while still hidden.
+    void SetUp();
+
+    bool isSetUp_ = false;
 };

@@ -15,6 +15,8 @@ void BaseBuyButton::Awake() {
     NumTmp = eng::WidgetLookup::Find<eng::Text>(*transform(), "Num");
     EvtDispatcher::AddListener(Events::OnCurrencyChange, EvtListener(this, &BaseBuyButton::OnCurrencyChange));
     if (Btn) clickId_ = Btn->onClick.AddListener([this] { Pay(); });
+    // A price set while the button was still hidden has had nothing to show on until now.
+    Refresh();
 }
 
 void BaseBuyButton::OnDestroy() {

@@ -96,6 +96,17 @@ TEST_F(WidgetAttributeTest, AnItemLineShowsTheValueItIsHandedWithAPlusAndItsIcon
     EXPECT_FALSE(LogContains("Icon")) << "an item without an icon is fine";
 }
 
+TEST_F(WidgetAttributeTest, AnItemHandedItsValueWhileHiddenShowsItWhenShown) {
+    // A bonus list hides its lines, hands each its value, then shows the ones that apply.
+    auto* item = Line<BaseAttributeItem>(AttributeType::AddEXPScale,
+                                         R"({"active": false, "text": {}, "children": [{"name": "Value", "text": {}}]})");
+    item->RefreshValue(0.25f);
+    item->gameObject()->SetActive(true);
+    ASSERT_TRUE(item->Name && item->Value);
+    EXPECT_EQ(item->Name->text(), "经验加成");
+    EXPECT_EQ(ValueOf(item->Value), "+25%");
+}
+
 TEST_F(WidgetAttributeTest, WithoutAWorldTheLineIsEmptyAndSaysWhy) {
     DataContral::Reset();
     AttributeUI* ui = Line<AttributeUI>(AttributeType::GameTime);

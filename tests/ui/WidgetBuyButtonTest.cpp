@@ -69,6 +69,19 @@ TEST_F(WidgetBuyButtonTest, TheExtraConditionMustHoldAndOnlyItsOwnCurrencyRefres
     EXPECT_TRUE(button->interactable());
 }
 
+TEST_F(WidgetBuyButtonTest, APriceSetWhileTheButtonIsHiddenHoldsWhenItAppears) {
+    eng::GameObject* go = Spawn("HiddenBuy", R"({"active": false, "rect": {"anchor": "center", "size": [300, 120]},
+        "image": {}, "button": {}, "children": [{"name": "Num", "text": {}}]})",
+                                [](eng::GameObject& root) { root.AddComponent<BaseBuyButton>(); });
+    auto* hidden = go->GetComponent<BaseBuyButton>();
+    SetCoins(50);
+    hidden->SetConsoume(CurrencyType::Coin, 100);
+    go->SetActive(true);
+    ASSERT_TRUE(hidden->NumTmp && hidden->Btn);
+    EXPECT_EQ(hidden->NumTmp->text(), "100");
+    EXPECT_FALSE(hidden->Btn->interactable()) << "50 coins do not pay 100";
+}
+
 TEST_F(WidgetBuyButtonTest, ADestroyedWidgetNoLongerPaysNorFollowsTheCurrency) {
     SetCoins(100);
     buy->SetConsoume(CurrencyType::Coin, 100);
