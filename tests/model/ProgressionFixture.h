@@ -31,14 +31,7 @@ public:
         RedPointTree::Reset();
         ModelHooks::Reset();
         engine = std::make_unique<eng::Engine>();
-        DataContral::SetExcleData(ShippedTables());
-        DataContral::Game = std::make_shared<GameModel>();
-        DataContral::playerData = std::make_shared<PlayerInfo>();
-        DataContral::Player = std::make_shared<PlayerModel>();
-        DataContral::Player->Data = DataContral::playerData;
-        auto world = std::make_shared<WorldModel>();
-        world->Info = &DataContral::playerData->WorldInfos[0];
-        DataContral::Player->WorldModels.push_back(world);
+        MakePlayer();
     }
     void TearDown() override {
         ModelTest::TearDown();  // the models go with the player and drop their listeners
@@ -50,6 +43,19 @@ public:
     static const GameConfigurations& ShippedTables() {
         static const GameConfigurations tables = GameConfigurationsImporter::ImportDirectory(SLIME_TABLE_DIR);
         return tables;
+    }
+
+    // The shipped tables and a player with one world over default records, its models not built yet.
+    static WorldModel& MakePlayer() {
+        DataContral::SetExcleData(ShippedTables());
+        DataContral::Game = std::make_shared<GameModel>();
+        DataContral::playerData = std::make_shared<PlayerInfo>();
+        DataContral::Player = std::make_shared<PlayerModel>();
+        DataContral::Player->Data = DataContral::playerData;
+        auto world = std::make_shared<WorldModel>();
+        world->Info = &DataContral::playerData->WorldInfos[0];
+        DataContral::Player->WorldModels.push_back(world);
+        return *world;
     }
 
     WorldModel& World() { return *DataContral::CurrentWorld(); }

@@ -68,7 +68,7 @@ public:
     }
 
     // The analytics events sent so far, as "name placement=... result=...".
-    std::vector<std::string> Sent() const {
+    static std::vector<std::string> Sent() {
         std::vector<std::string> out;
         for (const AnalyticsEvent& e : SDKManager::Inst->Analytics().Recent()) {
             std::string line = e.name;

@@ -38,15 +38,7 @@ public:
     static std::vector<bool> Look(const ADButton* b) {
         return {b->Btn->interactable(), b->Active->activeSelf(), b->UnActive->activeSelf()};
     }
-    static std::vector<std::string> Sent() {
-        std::vector<std::string> out;
-        for (const AnalyticsEvent& e : SDKManager::Inst->Analytics().Recent()) {
-            std::string line = e.name;
-            for (const auto& [k, v] : e.params) line += " " + k + "=" + v;
-            out.push_back(line);
-        }
-        return out;
-    }
+    static std::vector<std::string> Sent() { return SdkTest::Sent(); }
 
     const std::vector<bool> kReady{true, true, false};
     const std::vector<bool> kNotReady{false, false, true};

@@ -39,16 +39,9 @@ public:
 
     // The player with its one world and every model, over default records.
     WorldModel& LoadWorld() {
-        DataContral::SetExcleData(ProgressionTest::ShippedTables());
-        DataContral::Game = std::make_shared<GameModel>();
-        DataContral::playerData = std::make_shared<PlayerInfo>();
-        DataContral::Player = std::make_shared<PlayerModel>();
-        DataContral::Player->Data = DataContral::playerData;
-        auto world = std::make_shared<WorldModel>();
-        world->Info = &DataContral::playerData->WorldInfos[0];
-        DataContral::Player->WorldModels.push_back(world);
-        world->InitData(*world->Info);
-        return *world;
+        WorldModel& world = ProgressionTest::MakePlayer();
+        world.InitData(*world.Info);
+        return world;
     }
 
     // Registers a template "UI/<name>" built from json, with add putting the game's components on
