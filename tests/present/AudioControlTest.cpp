@@ -280,3 +280,37 @@ TEST_F(AudioControlTest, TheServiceIsTheModelsSoundHookWhileItLivesAndSurvivesSc
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AudioControlTest, TheServiceOutlivesItsSoundPoolAndTakesSourcesFromTheNextOne) {
+    AddClip("Wind", 2.0, 0.1f);
+    AddClip("Slot", 0.5, 0.2f);
+    AddClip("Coin", 0.5, 0.4f);
+    audio->ShowLoopSFX("Wind");
+    audio->ShowSingleSFX("Slot");
+    audio->ShowSFX("Coin");
+    eng::GameObject::Destroy(Pool_Sound::Tra->gameObject());
+    Frames(1, kFrame);
+    EXPECT_EQ(Playing(), 0) << "the sources went with their pool";
+    // Every operation stays safe while there is no pool.
+    audio->ShowLoopSFX("Wind");
+    audio->ShowSingleSFX("Slot");
+    audio->ShowSFX("Coin");
+    audio->RefreshSFXScale();
+    Frames(40, kFrame);  // past the single's time
+    EXPECT_EQ(Playing(), 0);
+
+    ASSERT_NE(engine->resources().Instantiate("Pool/Pool_Sound"), nullptr);
+    audio->ShowLoopSFX("Wind");
+    audio->ShowSingleSFX("Slot");
+    EXPECT_NEAR(Heard(), 0.3f, 1e-4) << "the loop and the single play again on new sources";
+    DataContral::playerData->SFXScale = 0.5f;
+    audio->RefreshSFXScale();
+    EXPECT_NEAR(Heard(), 0.15f, 1e-4);
+    audio->HideAllLoopSFX();
+    EXPECT_EQ(Pool_Sound::pool->spawnedCount("SFX_Loop"), 0);
+    EXPECT_EQ(Pool_Sound::pool->spawnedCount("SFX_Single"), 1);
+}
+
+}  // namespace
