@@ -224,7 +224,9 @@ void Animator::Step(float dt) {
         entered = false;
         Advance(current_, dt);
         if (next_.state >= 0) Advance(next_, dt);
-        UpdateBehaviours(current_);
+        // A state blending into itself has one set of behaviours, entered again by the new pass:
+        // only that pass's time reaches them.
+        if (next_.state != current_.state) UpdateBehaviours(current_);
         if (next_.state >= 0) UpdateBehaviours(next_);
     }
 

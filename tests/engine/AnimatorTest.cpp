@@ -215,6 +215,22 @@ TEST_F(AnimatorTest, BehavioursAreCopiedPerAnimatorAndHearEnterUpdateExit) {
     EXPECT_EQ(second->GetBehaviour<TraceBehaviour>()->updates, 4);
 }
 
+TEST_F(AnimatorTest, AStateBlendingIntoItselfUpdatesItsBehavioursFromTheNewPassOnly) {
+    // A hit reaction restarted by the next hit: its behaviours were entered again and follow the
+    // new pass; the pass being left still ends with an exit.
+    eng::AnimatorControllerBuilder b("C");
+    b.AddTrigger("Hit");
+    b.AddState("BeHit", Slide("BeHit", 1, true)).AddBehaviour(TraceBehaviour(&heard));
+    b.AddAnyStateTransition("BeHit").If("Hit").Duration(0.25f).CanTransitionToSelf();
+    Use(b);
+    Steps(3);
+    animator->SetTrigger("Hit");
+    Steps(4);
+    EXPECT_EQ(heard.lines, (std::vector<std::string>{"enter BeHit 0", "update BeHit 0.125", "update BeHit 0.25",
+                                                     "update BeHit 0.375", "enter BeHit 0", "update BeHit 0.125",
+                                                     "update BeHit 0.25", "exit BeHit 0.625", "update BeHit 0.375"}));
+}
+
 TEST_F(AnimatorTest, PlayJumpsToAStateWithoutABlend) {
     eng::AnimatorControllerBuilder b("C");
     b.AddState("Idle", Hold("Idle", 0)).AddBehaviour(TraceBehaviour(&heard));
