@@ -70,9 +70,10 @@ void Animator::Reset() {
 void Animator::set_speed(float value) { speed_ = Clean(value); }
 
 void Animator::Warn(std::string_view name, const char* what) const {
-    std::string key = fmt::format("{}\n{}", what, name);
-    if (std::find(warned_.begin(), warned_.end(), key) != warned_.end()) return;
-    warned_.push_back(std::move(key));
+    // Compared in place: a name told again every frame must not allocate every frame.
+    const auto same = [&](const Warned& w) { return w.name == name && std::string_view(w.what) == what; };
+    if (std::find_if(warned_.begin(), warned_.end(), same) != warned_.end()) return;
+    warned_.push_back({what, std::string(name)});
     Log::Warning("Animator on '{}' (controller '{}'): {} '{}'", gameObject() ? gameObject()->name() : std::string(),
                  controller_ ? controller_->name() : std::string("none"), what, name);
 }
