@@ -12,7 +12,38 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Counts heap allocations, so the benchmarks can show what a frame allocates.
 namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Reports the allocations of the timed frames, per frame.
+class AllocationCounter {
+public:
+    explicit AllocationCounter(benchmark::State& state) : state_(state), start_(gAllocations.load()) {}
+    ~AllocationCounter() {
+        const auto frames = static_cast<double>(state_.iterations());
+        state_.counters["allocs/frame"] = frames > 0 ? static_cast<double>(gAllocations.load() - start_) / frames : 0.0;
+    }
+
+private:
+    benchmark::State& state_;
+    long start_;
+};
 
 constexpr const char* kParts[] = {"Body", "Body/Head", "Body/ArmL", "Body/ArmR", "Body/LegL", "Body/LegR"};
 
@@ -56,7 +87,7 @@ struct World {
     std::vector<eng::Animator*> animators;
 };
 
-World MakeWorld(int units, eng::AnimatorCullingMode mode, bool withAnimators = true) {
+World MakeWorld(int units, eng::AnimatorCullingMode mode, bool withAnimators = true, bool withReceivers = true) {
     eng::Log::SetStderrLevel(eng::LogLevel::Error);
     World w;
     w.engine = std::make_unique<eng::Engine>();
@@ -80,7 +111,7 @@ World MakeWorld(int units, eng::AnimatorCullingMode mode, bool withAnimators = t
             if (box && p == "Body") part->AddComponent<eng::MeshRenderer>()->set_mesh(box);
         }
         if (!withAnimators) continue;
-        unit->AddComponent<FootSteps>();
+        if (withReceivers) unit->AddComponent<FootSteps>();
         auto* a = unit->AddComponent<eng::Animator>();
         a->cullingMode = mode;
         a->set_runtimeAnimatorController(controller);
@@ -95,16 +126,33 @@ void BM_AnimatorsPlaying(benchmark::State& state) {
     World w = MakeWorld(static_cast<int>(state.range(0)), eng::AnimatorCullingMode::AlwaysAnimate);
     for (std::size_t i = 0; i < w.animators.size(); i += 2) w.animators[i]->SetBool("IsRun", true);
     for (int i = 0; i < 60; ++i) w.engine->Frame(1.0 / 120.0);
+    AllocationCounter allocations(state);
     for (auto _ : state) w.engine->Frame(1.0 / 120.0);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_AnimatorsPlaying)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Every unit runs, but nothing takes its footstep events, and each frame it is told a parameter
+// its controller lacks: both are logged once, and after that must cost little.
+void BM_AnimatorsUnheard(benchmark::State& state) {
+    World w = MakeWorld(static_cast<int>(state.range(0)), eng::AnimatorCullingMode::AlwaysAnimate, true, false);
+    for (auto* a : w.animators) a->SetBool("IsRun", true);
+    for (int i = 0; i < 60; ++i) w.engine->Frame(1.0 / 120.0);
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        for (auto* a : w.animators) a->SetBool("IsEat", true);
+        w.engine->Frame(1.0 / 120.0);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_AnimatorsUnheard)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Units switch between idling and running every quarter second, so most frames blend.
 void BM_AnimatorsBlending(benchmark::State& state) {
     World w = MakeWorld(static_cast<int>(state.range(0)), eng::AnimatorCullingMode::AlwaysAnimate);
     int frame = 0;
     bool run = false;
+    AllocationCounter allocations(state);
     for (auto _ : state) {
         if (++frame % 30 == 0) {
             run = !run;
@@ -120,6 +168,7 @@ BENCHMARK(BM_AnimatorsBlending)->Arg(1000)->Unit(benchmark::kMicrosecond);
 // boxes with the null renderer. BM_SceneWithoutAnimators is the same scene without animators.
 void BM_AnimatorsCulled(benchmark::State& state) {
     World w = MakeWorld(static_cast<int>(state.range(0)), eng::AnimatorCullingMode::CullCompletely);
+    AllocationCounter allocations(state);
     for (auto _ : state) w.engine->Frame(1.0 / 120.0);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -127,6 +176,7 @@ BENCHMARK(BM_AnimatorsCulled)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_SceneWithoutAnimators(benchmark::State& state) {
     World w = MakeWorld(static_cast<int>(state.range(0)), eng::AnimatorCullingMode::CullCompletely, false);
+    AllocationCounter allocations(state);
     for (auto _ : state) w.engine->Frame(1.0 / 120.0);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -69,7 +69,7 @@ AnimationClip& AnimationClip::AddEvent(float time, std::string functionName, std
 glm::vec4 AnimationClip::Sample(const Curve& curve, float t) {
     const auto& keys = curve.keys;
     if (keys.empty()) return glm::vec4(0.0f);
-    if (t <= keys.front().time) return keys.front().value;
+    if (!(t > keys.front().time)) return keys.front().value;  // also when t is not a number
     if (t >= keys.back().time) return keys.back().value;
     auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Key& k) { return x < k.time; });
     const Key& b = *next;

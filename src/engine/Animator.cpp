@@ -17,7 +17,7 @@ using Type = AnimatorControllerParameterType;
 using Mode = AnimatorConditionMode;
 
 // A frame that spans more loops than this fires each clip event this many times, not once a loop.
-constexpr long kMaxLoopsPerFrame = 2;
+constexpr int kMaxLoopsPerFrame = 2;
 
 float Clean(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
 
@@ -70,9 +70,10 @@ void Animator::Reset() {
 void Animator::set_speed(float value) { speed_ = Clean(value); }
 
 void Animator::Warn(std::string_view name, const char* what) const {
-    std::string key = fmt::format("{}\n{}", what, name);
-    if (std::find(warned_.begin(), warned_.end(), key) != warned_.end()) return;
-    warned_.push_back(std::move(key));
+    // Compared in place: a name told again every frame must not allocate every frame.
+    const auto same = [&](const Warned& w) { return w.name == name && std::string_view(w.what) == what; };
+    if (std::find_if(warned_.begin(), warned_.end(), same) != warned_.end()) return;
+    warned_.push_back({what, std::string(name)});
     Log::Warning("Animator on '{}' (controller '{}'): {} '{}'", gameObject() ? gameObject()->name() : std::string(),
                  controller_ ? controller_->name() : std::string("none"), what, name);
 }
@@ -224,7 +225,9 @@ void Animator::Step(float dt) {
         entered = false;
         Advance(current_, dt);
         if (next_.state >= 0) Advance(next_, dt);
-        UpdateBehaviours(current_);
+        // A state blending into itself has one set of behaviours, entered again by the new pass:
+        // only that pass's time reaches them.
+        if (next_.state != current_.state) UpdateBehaviours(current_);
         if (next_.state >= 0) UpdateBehaviours(next_);
     }
 
@@ -277,7 +280,8 @@ void Animator::Advance(Playback& p, float dt) {
     const AnimatorState& s = StateOf(p);
     const float length = s.clip ? s.clip->length() : 1.0f;
     p.previous = p.time;
-    p.time += dt * s.speed / length;
+    // Speeds or lengths at the edge of a float would overflow: the state then holds where it is.
+    if (const float next = p.time + dt * s.speed / length; std::isfinite(next)) p.time = next;
     if (s.clip && !s.clip->events().empty()) FireEvents(*s.clip, p);
     p.fresh = false;
 }
@@ -293,11 +297,14 @@ void Animator::FireEvents(const AnimationClip& clip, const Playback& p) {
         }
         return;
     }
-    const long last = static_cast<long>(std::floor(p.time));
-    const long first = std::max(static_cast<long>(std::floor(p.previous)), last - kMaxLoopsPerFrame + 1);
-    for (long loop = first; loop <= last; ++loop) {
+    // Counted in floats: a time past the range of an integer type must not overflow one.
+    const float last = std::floor(p.time);
+    const float begun = last - std::floor(p.previous);
+    const int loops = begun < static_cast<float>(kMaxLoopsPerFrame) ? static_cast<int>(begun) + 1 : kMaxLoopsPerFrame;
+    for (int k = loops - 1; k >= 0; --k) {
+        const float loop = last - static_cast<float>(k);
         for (std::size_t i = 0; i < events.size(); ++i) {
-            if (due(static_cast<float>(loop) + events[i].time, p.previous, p.time)) {
+            if (due(loop + events[i].time, p.previous, p.time)) {
                 SendEvent(events[i].functionName, events[i].stringParameter);
             }
         }

@@ -134,7 +134,11 @@ private:
     AnimatorPose pose_;
     AnimatorCulling* culling_ = nullptr;
     std::vector<AnimatorCulling::Watched> renderers_;  // found when the parts are
-    mutable std::vector<std::string> warned_;
+    struct Warned {
+        const char* what;
+        std::string name;
+    };
+    mutable std::vector<Warned> warned_;
     float speed_ = 1.0f;
     bool stepping_ = false;
     bool resetPending_ = false;  // disabled during a step: reset once it is over

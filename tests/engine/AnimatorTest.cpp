@@ -1,5 +1,7 @@
 #include "AnimatorFixture.h"
 
+#include <cmath>
+
 #include "engine/Time.h"
 
 namespace {
@@ -213,6 +215,50 @@ TEST_F(AnimatorTest, BehavioursAreCopiedPerAnimatorAndHearEnterUpdateExit) {
     // Each copy on A counted its own animator's four frames there.
     EXPECT_EQ(animator->GetBehaviour<TraceBehaviour>()->updates, 4);
     EXPECT_EQ(second->GetBehaviour<TraceBehaviour>()->updates, 4);
+}
+
+TEST_F(AnimatorTest, AbsurdSpeedsOrClipLengthsLeaveTimeAndPoseFinite) {
+    unit->AddComponent<HitReceiver>(&heard);
+    const struct {
+        const char* name;
+        float length, stateSpeed, animatorSpeed;
+    } cases[] = {
+        {"speeds near the float limit", 1.0f, 3e38f, 3e38f},
+        {"a clip a denormal long", 1e-45f, 1.0f, 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto clip = std::make_shared<eng::AnimationClip>("Blur", c.length, true);
+        clip->AddPositionKey("Body/Arm", 0.0f, {0, 0, 0}).AddPositionKey("Body/Arm", 1.0f, {4, 0, 0});
+        clip->AddEvent(0.5f, "Hit", "blur");
+        eng::AnimatorControllerBuilder b("C");
+        b.AddState("Blur", clip).Speed(c.stateSpeed);
+        Use(b);
+        animator->set_speed(c.animatorSpeed);
+        Steps(3);
+        EXPECT_TRUE(std::isfinite(animator->GetCurrentAnimatorStateInfo().normalizedTime));
+        EXPECT_TRUE(std::isfinite(ArmX()));
+    }
+    // Not a number samples as the first key.
+    const auto slide = Slide("S", 4, true);
+    const auto& curve = slide->curves().front();
+    EXPECT_EQ(eng::AnimationClip::Sample(curve, std::nanf("")), curve.keys.front().value);
+}
+
+TEST_F(AnimatorTest, AStateBlendingIntoItselfUpdatesItsBehavioursFromTheNewPassOnly) {
+    // A hit reaction restarted by the next hit: its behaviours were entered again and follow the
+    // new pass; the pass being left still ends with an exit.
+    eng::AnimatorControllerBuilder b("C");
+    b.AddTrigger("Hit");
+    b.AddState("BeHit", Slide("BeHit", 1, true)).AddBehaviour(TraceBehaviour(&heard));
+    b.AddAnyStateTransition("BeHit").If("Hit").Duration(0.25f).CanTransitionToSelf();
+    Use(b);
+    Steps(3);
+    animator->SetTrigger("Hit");
+    Steps(4);
+    EXPECT_EQ(heard.lines, (std::vector<std::string>{"enter BeHit 0", "update BeHit 0.125", "update BeHit 0.25",
+                                                     "update BeHit 0.375", "enter BeHit 0", "update BeHit 0.125",
+                                                     "update BeHit 0.25", "exit BeHit 0.625", "update BeHit 0.375"}));
 }
 
 TEST_F(AnimatorTest, PlayJumpsToAStateWithoutABlend) {
