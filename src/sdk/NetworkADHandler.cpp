@@ -71,6 +71,12 @@ bool NetworkADHandler::IsRewardADReady() {
 }
 
 void NetworkADHandler::ShowVideo(std::string evtName, std::function<void(bool)> cb) {
+    if (showing_) {
+        // Replacing VideoCB would lose the first request's answer and unpause its video.
+        eng::Log::Warning("ads: the video for {} is still playing; the show for {} is refused", playing_, evtName);
+        if (cb) cb(false);
+        return;
+    }
     VideoCB = std::move(cb);
     rewarded_ = false;
     eng::Time::set_timeScale(0.0f);

@@ -209,6 +209,18 @@ TEST_F(SdkTest, AShowThatFailsFinishesAsNotRewardedAndRestoresTheTimeScale) {
     EXPECT_EQ(sdk->ADInst->VideoCB, nullptr);
 }
 
+TEST_F(SdkTest, TheHandlerRefusesASecondShowAndKeepsTheFirst) {
+    SDKManager* sdk = ReadyBridge();
+    VideoResult first, second;
+    sdk->ADInst->ShowVideo("size", first.Callback());
+    sdk->ADInst->ShowVideo("exp", second.Callback());
+    EXPECT_THAT(second.calls, ElementsAre(false));
+    EXPECT_FLOAT_EQ(timeScale(), 0.0f) << "the first video keeps the game paused";
+    ASSERT_TRUE(RunUntil([&] { return !first.calls.empty(); }, 3.0));
+    EXPECT_THAT(first.calls, ElementsAre(true));
+    EXPECT_FLOAT_EQ(timeScale(), DataContral::TimeScale);
+}
+
 TEST_F(SdkTest, PlacementsReachTheBridgeAsGiven) {
     // Lowering is the ad button's job; the bridge passes names on unchanged.
     SDKManager* sdk = ReadyBridge();
