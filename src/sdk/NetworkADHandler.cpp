@@ -101,7 +101,10 @@ void NetworkADHandler::ShowADCB(bool isReward) {
 
 void NetworkADHandler::Update() {
     if (!showing_) return;
-    const double waited = eng::Engine::Get().time().unscaledTime - shownAt_;
+    // Counted to the start of this frame: the network has been stepped that far, and a long frame
+    // (the app suspended mid-video) gets its report from the step still to come.
+    const eng::TimeState& time = eng::Engine::Get().time();
+    const double waited = time.unscaledTime - time.unscaledDeltaTime - shownAt_;
     if (waited <= Ads().settings().videoSeconds + kReportGraceSeconds) return;
     eng::Log::Warning("ads: the video for {} has not closed after {:.0f} s; finishing it", playing_, waited);
     ShowADCB(rewarded_);

@@ -194,6 +194,18 @@ TEST_F(SdkTest, AVideoThatNeverReportsFinishesAsNotRewarded) {
     EXPECT_THAT(next.calls, ElementsAre(true));
 }
 
+TEST_F(SdkTest, AVideoWatchedThroughOneLongFrameStillEarnsItsReward) {
+    // The app was suspended past the report limit; the network reports the whole video on the
+    // first frame back.
+    SDKManager* sdk = ReadyBridge();
+    VideoResult r;
+    sdk->ShowRewardAD("double", r.Callback());
+    engine->Frame(TestSettings().videoSeconds + NetworkADHandler::kReportGraceSeconds + 5.0);
+    ASSERT_TRUE(RunUntil([&] { return !r.calls.empty(); }, 1.0));
+    EXPECT_THAT(r.calls, ElementsAre(true));
+    EXPECT_FALSE(LogContains("has not closed"));
+}
+
 TEST_F(SdkTest, AShowThatFailsFinishesAsNotRewardedAndRestoresTheTimeScale) {
     SDKManager* sdk = ReadyBridge();
     DataContral::TimeScale = 1.25f;
