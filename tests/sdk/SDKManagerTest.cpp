@@ -206,6 +206,20 @@ TEST_F(SdkTest, AVideoWatchedThroughOneLongFrameStillEarnsItsReward) {
     EXPECT_FALSE(LogContains("has not closed"));
 }
 
+TEST_F(SdkTest, ABridgeDestroyedMidVideoLeavesTheGameRunning) {
+    SDKManager* sdk = ReadyBridge();
+    DataContral::TimeScale = 1.25f;
+    sdk->ShowRewardAD("gametime", [](bool) {});
+    RunReal(0.5);
+    eng::GameObject::Destroy(sdk->gameObject());
+    Frames(1);
+    EXPECT_FLOAT_EQ(timeScale(), 1.25f);
+    // The video still ends on the network; its reports reach nobody.
+    ASSERT_TRUE(RunUntil([&] { return !network().playing(); }, 3.0));
+    RunReal(0.5);
+    EXPECT_EQ(finished, 0);
+}
+
 TEST_F(SdkTest, AShowThatFailsFinishesAsNotRewardedAndRestoresTheTimeScale) {
     SDKManager* sdk = ReadyBridge();
     DataContral::TimeScale = 1.25f;
