@@ -93,10 +93,12 @@ void NetworkADHandler::ShowVideo(std::string evtName, std::function<void(bool)> 
 void NetworkADHandler::ShowADCB(bool isReward) {
     showing_ = false;
     rewarded_ = false;
+    // Taken before anyone hears of the end, so a listener or the callback that asks for the next
+    // video starts clean and cannot replace this one.
+    std::function<void(bool)> cb = std::exchange(VideoCB, nullptr);
     eng::Time::set_timeScale(DataContral::TimeScale);
     EvtDispatcher::Trigger(Events::OnRewardADStateChange);
-    // Cleared before the call, so a callback that asks for the next video starts clean.
-    if (std::function<void(bool)> cb = std::exchange(VideoCB, nullptr)) cb(isReward);
+    if (cb) cb(isReward);
 }
 
 void NetworkADHandler::Update() {

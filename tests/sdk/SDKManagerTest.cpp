@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 using ::testing::ElementsAre;
 
 TEST_F(SdkTest, CreateMakesOnePersistentBridgeWithItsHandler) {
@@ -192,6 +194,20 @@ TEST_F(SdkTest, AVideoThatNeverReportsFinishesAsNotRewarded) {
     sdk->ShowRewardAD("rewardbox", next.Callback());
     ASSERT_TRUE(RunUntil([&] { return !next.calls.empty(); }, 3.0));
     EXPECT_THAT(next.calls, ElementsAre(true));
+}
+
+TEST_F(SdkTest, AShowAskedForOnTheStateChangeKeepsTheFinishingVideosCallback) {
+    SDKManager* sdk = ReadyBridge();
+    VideoResult first, next;
+    sdk->ADInst->ShowVideo("skin", first.Callback());
+    bool asked = false;
+    EvtDispatcher::AddListener(Events::OnRewardADStateChange, EvtListener(this, 2, [&](EvtArgs) {
+        if (network().playing() || std::exchange(asked, true)) return;
+        sdk->ADInst->ShowVideo("wing", next.Callback());
+    }));
+    network().Skip();
+    EXPECT_THAT(first.calls, ElementsAre(false));
+    EXPECT_THAT(next.calls, ElementsAre(false)) << "no video was loaded for it";
 }
 
 TEST_F(SdkTest, AVideoWatchedThroughOneLongFrameStillEarnsItsReward) {
