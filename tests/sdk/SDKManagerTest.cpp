@@ -236,6 +236,17 @@ TEST_F(SdkTest, ABridgeDestroyedMidVideoLeavesTheGameRunning) {
     EXPECT_EQ(finished, 0);
 }
 
+TEST_F(SdkTest, AVideoWatchedBeforeTheBridgeWentIsStillCountedWithItsPayout) {
+    SDKManager* sdk = ReadyBridge();
+    VideoResult r;
+    sdk->ShowRewardAD("mission", r.Callback());
+    ASSERT_TRUE(RunUntil([&] { return !network().playing(); }, 3.0));
+    eng::GameObject::Destroy(sdk->gameObject());
+    RunReal(0.5);
+    EXPECT_THAT(r.calls, ElementsAre(true));
+    EXPECT_EQ(finished, 1) << "daily tasks count the video that was paid";
+}
+
 TEST_F(SdkTest, AShowThatFailsFinishesAsNotRewardedAndRestoresTheTimeScale) {
     SDKManager* sdk = ReadyBridge();
     DataContral::TimeScale = 1.25f;
