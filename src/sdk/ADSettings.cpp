@@ -80,6 +80,9 @@ bool ADSettings::ReadFile(const std::filesystem::path& file, std::string* error)
         if (error) *error = "ad settings " + file.string() + ": " + why;
         return false;
     };
+    // A directory opens as a stream that reads nothing.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return fail("cannot be read (a directory)");
     std::ifstream in(file, std::ios::binary);
     if (!in) return fail("cannot be read");
     std::stringstream text;

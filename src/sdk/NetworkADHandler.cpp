@@ -71,6 +71,12 @@ bool NetworkADHandler::IsRewardADReady() {
 }
 
 void NetworkADHandler::ShowVideo(std::string evtName, std::function<void(bool)> cb) {
+    if (showing_) {
+        // Replacing VideoCB would lose the first request's answer and unpause its video.
+        eng::Log::Warning("ads: the video for {} is still playing; the show for {} is refused", playing_, evtName);
+        if (cb) cb(false);
+        return;
+    }
     VideoCB = std::move(cb);
     rewarded_ = false;
     eng::Time::set_timeScale(0.0f);
@@ -87,15 +93,20 @@ void NetworkADHandler::ShowVideo(std::string evtName, std::function<void(bool)> 
 void NetworkADHandler::ShowADCB(bool isReward) {
     showing_ = false;
     rewarded_ = false;
+    // Taken before anyone hears of the end, so a listener or the callback that asks for the next
+    // video starts clean and cannot replace this one.
+    std::function<void(bool)> cb = std::exchange(VideoCB, nullptr);
     eng::Time::set_timeScale(DataContral::TimeScale);
     EvtDispatcher::Trigger(Events::OnRewardADStateChange);
-    // Cleared before the call, so a callback that asks for the next video starts clean.
-    if (std::function<void(bool)> cb = std::exchange(VideoCB, nullptr)) cb(isReward);
+    if (cb) cb(isReward);
 }
 
 void NetworkADHandler::Update() {
     if (!showing_) return;
-    const double waited = eng::Engine::Get().time().unscaledTime - shownAt_;
+    // Counted to the start of this frame: the network has been stepped that far, and a long frame
+    // (the app suspended mid-video) gets its report from the step still to come.
+    const eng::TimeState& time = eng::Engine::Get().time();
+    const double waited = time.unscaledTime - time.unscaledDeltaTime - shownAt_;
     if (waited <= Ads().settings().videoSeconds + kReportGraceSeconds) return;
     eng::Log::Warning("ads: the video for {} has not closed after {:.0f} s; finishing it", playing_, waited);
     ShowADCB(rewarded_);

@@ -11,7 +11,8 @@ class AdSystem;
 // from ShowVideo until the video finishes. A video finishes once, when the
 // network closes it, with the reward flag it reported; a video that does not close within its
 // length plus kReportGraceSeconds of real time finishes then, not rewarded unless the network
-// reported the reward.
+// reported the reward. A show asked for while a video plays is refused (cb(false)); the playing
+// one carries on.
 class NetworkADHandler : public BaseADHandler {
 public:
     static constexpr double kReportGraceSeconds = 30.0;

@@ -70,10 +70,11 @@ void SDKManager::Finish(const std::string& evtName, std::function<void(bool)> ca
     ToolManager::DoActionRealtime(kCallbackDelay, [self, evtName, callback = std::move(callback), watched] {
         if (SDKManager* s = self.get()) s->pending_ = false;
         if (callback) callback(watched);
+        // Counted with its payout even when the bridge is gone; only the analytics need it.
+        if (watched) EvtDispatcher::Trigger(Events::OnFinishRewardVideo);
         SDKManager* s = self.get();  // the callback may have ended the run
         if (!s) return;
         if (watched) {
-            EvtDispatcher::Trigger(Events::OnFinishRewardVideo);
             s->SendEvent("adsuccess", {{"placement", evtName}});
         } else {
             s->SendEvent("adfailure", {{"placement", evtName}, {"result", s->ADInst ? s->ADInst->FailureResult : ""}});

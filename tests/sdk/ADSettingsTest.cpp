@@ -120,6 +120,8 @@ TEST_F(ADSettingsFileTest, RefusesBadFilesNamingFileAndSetting) {
     std::string error;
     EXPECT_FALSE(s.ReadFile(dir / "missing.json", &error));
     EXPECT_NE(error.find("missing.json: cannot be read"), std::string::npos) << error;
+    EXPECT_FALSE(s.ReadFile(dir, &error));
+    EXPECT_NE(error.find(dir.string() + ": cannot be read (a directory)"), std::string::npos) << error;
 }
 
 TEST(ADSettings, ShippedDevelopmentSettingsAreUsable) {

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 using ::testing::ElementsAre;
 
 TEST_F(SdkTest, CreateMakesOnePersistentBridgeWithItsHandler) {
@@ -194,6 +196,57 @@ TEST_F(SdkTest, AVideoThatNeverReportsFinishesAsNotRewarded) {
     EXPECT_THAT(next.calls, ElementsAre(true));
 }
 
+TEST_F(SdkTest, AShowAskedForOnTheStateChangeKeepsTheFinishingVideosCallback) {
+    SDKManager* sdk = ReadyBridge();
+    VideoResult first, next;
+    sdk->ADInst->ShowVideo("skin", first.Callback());
+    bool asked = false;
+    EvtDispatcher::AddListener(Events::OnRewardADStateChange, EvtListener(this, 2, [&](EvtArgs) {
+        if (network().playing() || std::exchange(asked, true)) return;
+        sdk->ADInst->ShowVideo("wing", next.Callback());
+    }));
+    network().Skip();
+    EXPECT_THAT(first.calls, ElementsAre(false));
+    EXPECT_THAT(next.calls, ElementsAre(false)) << "no video was loaded for it";
+}
+
+TEST_F(SdkTest, AVideoWatchedThroughOneLongFrameStillEarnsItsReward) {
+    // The app was suspended past the report limit; the network reports the whole video on the
+    // first frame back.
+    SDKManager* sdk = ReadyBridge();
+    VideoResult r;
+    sdk->ShowRewardAD("double", r.Callback());
+    engine->Frame(TestSettings().videoSeconds + NetworkADHandler::kReportGraceSeconds + 5.0);
+    ASSERT_TRUE(RunUntil([&] { return !r.calls.empty(); }, 1.0));
+    EXPECT_THAT(r.calls, ElementsAre(true));
+    EXPECT_FALSE(LogContains("has not closed"));
+}
+
+TEST_F(SdkTest, ABridgeDestroyedMidVideoLeavesTheGameRunning) {
+    SDKManager* sdk = ReadyBridge();
+    DataContral::TimeScale = 1.25f;
+    sdk->ShowRewardAD("gametime", [](bool) {});
+    RunReal(0.5);
+    eng::GameObject::Destroy(sdk->gameObject());
+    Frames(1);
+    EXPECT_FLOAT_EQ(timeScale(), 1.25f);
+    // The video still ends on the network; its reports reach nobody.
+    ASSERT_TRUE(RunUntil([&] { return !network().playing(); }, 3.0));
+    RunReal(0.5);
+    EXPECT_EQ(finished, 0);
+}
+
+TEST_F(SdkTest, AVideoWatchedBeforeTheBridgeWentIsStillCountedWithItsPayout) {
+    SDKManager* sdk = ReadyBridge();
+    VideoResult r;
+    sdk->ShowRewardAD("mission", r.Callback());
+    ASSERT_TRUE(RunUntil([&] { return !network().playing(); }, 3.0));
+    eng::GameObject::Destroy(sdk->gameObject());
+    RunReal(0.5);
+    EXPECT_THAT(r.calls, ElementsAre(true));
+    EXPECT_EQ(finished, 1) << "daily tasks count the video that was paid";
+}
+
 TEST_F(SdkTest, AShowThatFailsFinishesAsNotRewardedAndRestoresTheTimeScale) {
     SDKManager* sdk = ReadyBridge();
     DataContral::TimeScale = 1.25f;
@@ -207,6 +260,18 @@ TEST_F(SdkTest, AShowThatFailsFinishesAsNotRewardedAndRestoresTheTimeScale) {
     EXPECT_FLOAT_EQ(timeScale(), 1.25f);
     EXPECT_EQ(stateChanges, 1);
     EXPECT_EQ(sdk->ADInst->VideoCB, nullptr);
+}
+
+TEST_F(SdkTest, TheHandlerRefusesASecondShowAndKeepsTheFirst) {
+    SDKManager* sdk = ReadyBridge();
+    VideoResult first, second;
+    sdk->ADInst->ShowVideo("size", first.Callback());
+    sdk->ADInst->ShowVideo("exp", second.Callback());
+    EXPECT_THAT(second.calls, ElementsAre(false));
+    EXPECT_FLOAT_EQ(timeScale(), 0.0f) << "the first video keeps the game paused";
+    ASSERT_TRUE(RunUntil([&] { return !first.calls.empty(); }, 3.0));
+    EXPECT_THAT(first.calls, ElementsAre(true));
+    EXPECT_FLOAT_EQ(timeScale(), DataContral::TimeScale);
 }
 
 TEST_F(SdkTest, PlacementsReachTheBridgeAsGiven) {
