@@ -18,6 +18,7 @@ public:
     int inits = 0;
     int shows = 0;
     int closes = 0;
+    inline static int closesOfKind = 0;  // also readable once the panel is gone
 
     void Init() override {
         ++inits;
@@ -29,6 +30,7 @@ public:
     }
     void Close() override {
         ++closes;
+        ++closesOfKind;
         Base::Close();
     }
 };

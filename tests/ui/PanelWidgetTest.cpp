@@ -66,12 +66,13 @@ TEST_F(PanelWidgetTest, APopupFadesInItsDimmerPunchesItsPlateAndPlaysItsSound) {
 TEST_F(PanelWidgetTest, TappingTheDimmerClosesThePopupButNotThePlate) {
     OpenMain();
     Popup* popup = ui->Add<Popup>();
+    const int closesBefore = Popup::closesOfKind;
     Frames(2, kFrame);
     Tap(Center(popup->transform()->Find("Root")));
     EXPECT_EQ(ui->Get<Popup>(), popup) << "a tap on the plate keeps it open";
     Tap(glm::vec2(540.0f, 2200.0f));  // on the dimmer, above the plate
     EXPECT_EQ(ui->Get<Popup>(), nullptr);
-    EXPECT_EQ(popup->closes, 1);
+    EXPECT_EQ(Popup::closesOfKind - closesBefore, 1);
     EXPECT_EQ(playClicks, 0) << "the dimmer took the tap";
     EXPECT_TRUE(LogContains("Back!"));
 }
