@@ -232,6 +232,23 @@ TEST_F(UiTipTest, TheVfxTipShowsItsTextAndGoesBackToItsOwnPool) {
     EXPECT_EQ(VFX::pool->availableCount("UITip"), 2);
 }
 
+// Tips live on the persistent panel root; the next scene brings its own VFX pool, which did not
+// hand this tip out and would leave it there.
+TEST_F(UiTipTest, TipsOutWhenTheSceneChangesAreAllGoneAfterTheirTime) {
+    Pool_OBJ::ShowTip("+1", {0, 0, 0}, 1.0f);
+    VFX::ShowTip("Miss", {0, 0, 0});
+    engine->RegisterScene("Next", [] {});
+    engine->LoadScene("Next");
+    Frames(2, kFrame);
+    ASSERT_NE(engine->resources().Instantiate("Pool/VFX"), nullptr);
+    Frames(static_cast<int>(Tip::LifeTime / kFrame) + 2, kFrame);
+    int tips = 0;
+    for (eng::Transform* c : ui->Root->children()) tips += c->gameObject()->GetComponent<Tip>() != nullptr;
+    EXPECT_EQ(tips, 0);
+    EXPECT_EQ(Pool_OBJ::pool->spawnedCount("UITip"), 0);
+    EXPECT_FALSE(LogContains("was not spawned by this pool"));
+}
+
 TEST_F(UiTipTest, WithoutThePanelRootNoTipIsShown) {
     eng::GameObject::Destroy(ui->gameObject());
     Frames(1);
