@@ -1,5 +1,5 @@
 #pragma once
-#include "present/PoolType.h"
+#include "present/PoolFront.h"
 
 // Front-end of the effect pool (explosions, fragments). Kept across scene loads.
 class Pool_Effect : public PoolFront<Pool_Effect> {

@@ -1,5 +1,5 @@
 #pragma once
-#include "present/PoolType.h"
+#include "present/PoolFront.h"
 
 // Front-end of the sound pool: the audio sources of the sound service. Kept across scene loads.
 class Pool_Sound : public PoolFront<Pool_Sound> {

@@ -23,18 +23,8 @@ void VFX::ShowTip(const std::string& info, const glm::vec3& worldPos) {
     if (auto* text = eng::WidgetLookup::Find<eng::Text>(*tip, "Tip/Text")) text->set_text(info);
     tip->set_localScale(glm::vec3(1.0f));
     tip->set_position(ui->GetUIPos(worldPos));
-    // The self-return timer knows only the boot pools: this pool takes its tips back here. The tip
-    // sits on the persistent panel root, so a scene change may have put another scene's pool here
-    // by then; that one would leave it behind, so it goes for good instead.
-    ToolManager::DoAction(
-        Tip::LifeTime,
-        [tip] {
-            eng::GameObject* go = tip->gameObject();
-            if (eng::ObjectPool* p = pool.get(); p && p->IsSpawned(go)) {
-                p->Despawn(go);
-            } else {
-                eng::GameObject::Destroy(go);
-            }
-        },
-        tip);
+    // The self-return timer knows only the boot pools: this pool takes its tips back here (a tip
+    // outliving its scene's pool is destroyed then, as anything handed back to a pool that did not
+    // lend it).
+    ToolManager::DoAction(Tip::LifeTime, [tip] { RemoveResources(tip); }, tip);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "present/PoolType.h"
+#include "present/PoolFront.h"
 
 #include <string>
 

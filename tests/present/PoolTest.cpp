@@ -234,4 +234,25 @@ TEST_F(PoolTest, TheBootPoolsOutliveASceneLoadAndTheScenesVfxPoolDoesNot) {
     EXPECT_NE(VFX::GetResources("Box"), nullptr);
 }
 
+TEST_F(PoolTest, AnObjectHandedBackToAPoolThatDidNotLendItIsDestroyed) {
+    engine->RegisterScene("Other", [] {});
+    eng::Transform* parent = eng::GameObject::Create("KeptAcross")->transform();
+    eng::GameObject::DontDestroyOnLoad(parent->gameObject());
+    eng::Ref<eng::GameObject> box(VFX::GetResources("Box", parent)->gameObject());
+    engine->LoadScene("Other");
+    Frames(2);
+    ASSERT_NE(engine->resources().Instantiate("Pool/VFX"), nullptr);
+    VFX::RemoveResources(box->transform());
+    Frames(1);
+    EXPECT_FALSE(box) << "the next scene's pool does not keep what it never lent";
+    EXPECT_TRUE(LogContains("did not come from this pool"));
+    // Its own objects still go back as before.
+    eng::Ref<eng::GameObject> own(VFX::GetResources("Box")->gameObject());
+    VFX::RemoveResources(own->transform());
+    Frames(1);
+    ASSERT_TRUE(own);
+    EXPECT_FALSE(own->activeSelf());
+    EXPECT_EQ(own->transform()->parent(), VFX::Tra.get());
+}
+
 }  // namespace
