@@ -1,0 +1,62 @@
+#include "PanelStandIns.h"
+#include "UiFixture.h"
+
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <string_view>
+
+using namespace panel_test;
+
+namespace {
+
+// Listens on the bus from its Init until its Close, as every screen does.
+class Listening : public Counted<BasePanel> {
+public:
+    static constexpr std::string_view kTypeName{"TestListening"};
+    std::string_view TypeName() const override { return kTypeName; }
+    void Init() override {
+        Counted<BasePanel>::Init();
+        EvtDispatcher::AddListener(Events::OnNewPanelAdd, EvtListener(this, 1, [](EvtArgs) { eng::Log::Info("listening panel heard"); }));
+    }
+    void Close() override {
+        EvtDispatcher::RemoveListener(Events::OnNewPanelAdd, EvtListener(this, 1, {}));
+        eng::Log::Info("listening panel closed");
+        Counted<BasePanel>::Close();
+    }
+};
+
+class PanelReentryTest : public UiTest {
+public:
+    void SetUp() override {
+        UiTest::SetUp();
+        RegisterPanel<FakeMain>();
+        RegisterPanel<PanelA>();
+        RegisterPanel<Listening>();
+        EvtDispatcher::AddListener(Events::OnBackMainPanel, EvtListener(this, 1, [this](EvtArgs) { ++backs; }));
+    }
+    int Logged(std::string_view line) const { return static_cast<int>(std::count(logged.begin(), logged.end(), line)); }
+    int backs = 0;
+};
+
+TEST_F(PanelReentryTest, PanelsGoingWithTheRootStillClose) {
+    ui->Add<FakeMain>();
+    Listening* panel = ui->Add<Listening>();
+    ASSERT_NE(panel, nullptr);
+    eng::GameObject::Destroy(ui->gameObject());
+    Frames(1);
+    EXPECT_EQ(UIRoot::Inst, nullptr);
+    EXPECT_EQ(Logged("listening panel closed"), 1);
+    const int heard = Logged("listening panel heard");
+    EvtDispatcher::Trigger(Events::OnNewPanelAdd);  // would reach the deleted panel
+    EXPECT_EQ(Logged("listening panel heard"), heard);
+}
+
+TEST_F(PanelReentryTest, APanelClosedByUIRootClosesOnlyOnce) {
+    ui->Add<Listening>();
+    ui->Close<Listening>(true);
+    Frames(1);  // the object goes now, without a second close
+    EXPECT_EQ(Logged("listening panel closed"), 1);
+}
+
+}  // namespace
