@@ -131,7 +131,9 @@ void UIRoot::Open(BasePanel& panel) {
 
     m_currentUI.emplace_back(&panel);
     panel.Init();
-    panel.Show();
+    // One that closed itself in its Init is gone: it is not shown again.
+    auto isPanel = [&panel](const eng::Ref<BasePanel>& p) { return p.get() == &panel; };
+    if (std::any_of(m_currentUI.begin(), m_currentUI.end(), isPanel)) panel.Show();
     EvtDispatcher::Trigger(Events::OnNewPanelAdd);
 }
 

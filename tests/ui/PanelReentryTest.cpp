@@ -26,6 +26,17 @@ public:
     }
 };
 
+// Finds in its Init that it has nothing to show and closes again.
+class SelfClosing : public Counted<BasePanel> {
+public:
+    static constexpr std::string_view kTypeName{"TestSelfClosing"};
+    std::string_view TypeName() const override { return kTypeName; }
+    void Init() override {
+        Counted<BasePanel>::Init();
+        UIRoot::Inst->Close<SelfClosing>(true);
+    }
+};
+
 class PanelReentryTest : public UiTest {
 public:
     void SetUp() override {
@@ -33,6 +44,7 @@ public:
         RegisterPanel<FakeMain>();
         RegisterPanel<PanelA>();
         RegisterPanel<Listening>();
+        RegisterPanel<SelfClosing>();
         EvtDispatcher::AddListener(Events::OnBackMainPanel, EvtListener(this, 1, [this](EvtArgs) { ++backs; }));
     }
     int Logged(std::string_view line) const { return static_cast<int>(std::count(logged.begin(), logged.end(), line)); }
@@ -57,6 +69,18 @@ TEST_F(PanelReentryTest, APanelClosedByUIRootClosesOnlyOnce) {
     ui->Close<Listening>(true);
     Frames(1);  // the object goes now, without a second close
     EXPECT_EQ(Logged("listening panel closed"), 1);
+}
+
+TEST_F(PanelReentryTest, APanelThatClosesItselfInItsInitIsNotShown) {
+    ui->Add<FakeMain>();
+    SelfClosing* panel = ui->Add<SelfClosing>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->shows, 0);
+    EXPECT_EQ(panel->closes, 1);
+    EXPECT_EQ(ui->Get<SelfClosing>(), nullptr);
+    EXPECT_EQ(backs, 1);
+    Frames(1);
+    EXPECT_EQ(ui->m_currentUI.size(), 1u);
 }
 
 }  // namespace
