@@ -176,13 +176,15 @@ void UIRoot::ForgetDestroyedPanels() {
 
 void UIRoot::CloseAt(std::size_t index, bool isDestroy) {
     BasePanel* panel = m_currentUI[index].get();
+    // A panel whose close closes others makes one return to the main screen, not one per panel.
+    ++closeDepth_;
     if (isDestroy) {
         m_currentUI.erase(m_currentUI.begin() + static_cast<std::ptrdiff_t>(index));
         panel->Destroy();
     } else {
         panel->Hide();
     }
-    if (!ChackIsMainPanel()) return;
+    if (--closeDepth_ > 0 || !ChackIsMainPanel()) return;
     EvtDispatcher::Trigger(Events::OnBackMainPanel);
     eng::Log::Info("Back!");
     if (gameObject()->activeInHierarchy()) StartRoutine(IBackEvent());

@@ -37,6 +37,17 @@ public:
     }
 };
 
+// Takes the panel below it along when it closes.
+class ClosesA : public Counted<BasePanel> {
+public:
+    static constexpr std::string_view kTypeName{"TestClosesA"};
+    std::string_view TypeName() const override { return kTypeName; }
+    void Close() override {
+        UIRoot::Inst->Close<PanelA>(true);
+        Counted<BasePanel>::Close();
+    }
+};
+
 class PanelReentryTest : public UiTest {
 public:
     void SetUp() override {
@@ -45,6 +56,7 @@ public:
         RegisterPanel<PanelA>();
         RegisterPanel<Listening>();
         RegisterPanel<SelfClosing>();
+        RegisterPanel<ClosesA>();
         EvtDispatcher::AddListener(Events::OnBackMainPanel, EvtListener(this, 1, [this](EvtArgs) { ++backs; }));
     }
     int Logged(std::string_view line) const { return static_cast<int>(std::count(logged.begin(), logged.end(), line)); }
@@ -81,6 +93,21 @@ TEST_F(PanelReentryTest, APanelThatClosesItselfInItsInitIsNotShown) {
     EXPECT_EQ(backs, 1);
     Frames(1);
     EXPECT_EQ(ui->m_currentUI.size(), 1u);
+}
+
+TEST_F(PanelReentryTest, AClosePullingAnotherAlongIsOneReturn) {
+    ui->Add<FakeMain>();
+    ui->Add<PanelA>();
+    ui->Add<ClosesA>();
+    int ran = 0;
+    ui->AddBackEvts([&ran] { ++ran; });
+    ui->AddBackEvts([&ran] { ++ran; });
+    ui->Close<ClosesA>(true);
+    EXPECT_EQ(ui->m_currentUI.size(), 1u);
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(Logged("Back!"), 1);
+    Frames(2);
+    EXPECT_EQ(ran, 1);
 }
 
 }  // namespace
