@@ -22,8 +22,15 @@ void BasePanel::Init() {
 void BasePanel::Close() { DataContral::SaveData(); }
 
 void BasePanel::Destroy() {
+    closed_ = true;
     Close();
     eng::GameObject::Destroy(gameObject());
+}
+
+void BasePanel::OnDestroy() {
+    if (closed_) return;
+    closed_ = true;
+    Close();
 }
 
 void BasePanel::Hide() { gameObject()->SetActive(false); }

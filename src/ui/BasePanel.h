@@ -32,4 +32,10 @@ public:
 
 protected:
     void Start() override;
+    // A panel that goes without Destroy (with the UI root, say) still closes, so nothing it
+    // subscribed outlives it. Overrides call this.
+    void OnDestroy() override;
+
+private:
+    bool closed_ = false;
 };

@@ -131,7 +131,9 @@ void UIRoot::Open(BasePanel& panel) {
 
     m_currentUI.emplace_back(&panel);
     panel.Init();
-    panel.Show();
+    // One that closed itself in its Init is gone: it is not shown again.
+    auto isPanel = [&panel](const eng::Ref<BasePanel>& p) { return p.get() == &panel; };
+    if (std::any_of(m_currentUI.begin(), m_currentUI.end(), isPanel)) panel.Show();
     EvtDispatcher::Trigger(Events::OnNewPanelAdd);
 }
 
@@ -174,13 +176,15 @@ void UIRoot::ForgetDestroyedPanels() {
 
 void UIRoot::CloseAt(std::size_t index, bool isDestroy) {
     BasePanel* panel = m_currentUI[index].get();
+    // A panel whose close closes others makes one return to the main screen, not one per panel.
+    ++closeDepth_;
     if (isDestroy) {
         m_currentUI.erase(m_currentUI.begin() + static_cast<std::ptrdiff_t>(index));
         panel->Destroy();
     } else {
         panel->Hide();
     }
-    if (!ChackIsMainPanel()) return;
+    if (--closeDepth_ > 0 || !ChackIsMainPanel()) return;
     EvtDispatcher::Trigger(Events::OnBackMainPanel);
     eng::Log::Info("Back!");
     if (gameObject()->activeInHierarchy()) StartRoutine(IBackEvent());

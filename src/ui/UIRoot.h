@@ -149,4 +149,5 @@ private:
     void Place() const;
 
     eng::Canvas* canvas_ = nullptr;
+    int closeDepth_ = 0;  // closes running, counting those made from inside a close
 };
