@@ -2,6 +2,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RenderSystem.h"
+#include "platform/Renderer.h"
+#include "platform/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,20 @@ public:
     // Runs n frames of frameSeconds each.
     void Frames(int n, double frameSeconds = 1.0 / 120.0) {
         for (int i = 0; i < n; ++i) engine->Frame(frameSeconds);
+    }
+    // A real 540 x 1170 window with the GL renderer behind the engine's drawing. It needs an X
+    // display (the test command provides a virtual one): check DISPLAY and skip first.
+    std::unique_ptr<plat::Window> OpenGlWindow(const char* title) {
+        std::string error;
+        auto window = plat::CreateSdlWindow(title, 540, 1170, &error);
+        auto gl = window ? plat::CreateGlRenderer(&error) : nullptr;
+        if (!gl) {
+            ADD_FAILURE() << error;
+            return nullptr;
+        }
+        engine->Service<eng::RenderSystem>().UseRenderer(std::move(gl));
+        engine->SetScreenSize(window->width(), window->height());
+        return window;
     }
     bool LogContains(const std::string& part) const {
         for (const auto& l : logged) {

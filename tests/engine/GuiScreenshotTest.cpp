@@ -32,13 +32,8 @@ public:
     void SetUp() override {
         GuiTest::SetUp();
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-        std::string error;
-        window = plat::CreateSdlWindow("gui screenshot test", 540, 1170, &error);
-        ASSERT_TRUE(window) << error;
-        auto gl = plat::CreateGlRenderer(&error);
-        ASSERT_TRUE(gl) << error;
-        engine->Service<eng::RenderSystem>().UseRenderer(std::move(gl));
-        engine->SetScreenSize(window->width(), window->height());
+        window = OpenGlWindow("gui screenshot test");
+        ASSERT_TRUE(window);
         auto* cam = eng::GameObject::Create("Cam")->AddComponent<eng::Camera>();
         cam->backgroundColor = eng::FromRgba8(kBackground);
     }

@@ -49,14 +49,9 @@ public:
 
 TEST_F(EngineTest, ScreenshotShowsLitBoxSpriteChineseTextAndARenderTexture) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-    std::string error;
-    auto window = plat::CreateSdlWindow("screenshot test", 540, 1170, &error);
-    ASSERT_TRUE(window) << error;
-    auto gl = plat::CreateGlRenderer(&error);
-    ASSERT_TRUE(gl) << error;
+    auto window = OpenGlWindow("screenshot test");
+    ASSERT_TRUE(window);
     auto& render = engine->Service<eng::RenderSystem>();
-    render.UseRenderer(std::move(gl));
-    engine->SetScreenSize(window->width(), window->height());
 
     auto* cam = eng::GameObject::Create("Cam")->AddComponent<eng::Camera>();
     cam->transform()->set_position({0, 0, -6});

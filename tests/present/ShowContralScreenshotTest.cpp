@@ -29,14 +29,9 @@ public:
 
 TEST_F(ShowContralScreenshotTest, AScreenShowsTheRigThroughARawImageAndTheMainViewDoesNot) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-    std::string error;
-    auto window = plat::CreateSdlWindow("showcase test", 540, 1170, &error);
-    ASSERT_TRUE(window) << error;
-    auto gl = plat::CreateGlRenderer(&error);
-    ASSERT_TRUE(gl) << error;
+    auto window = OpenGlWindow("showcase test");
+    ASSERT_TRUE(window);
     auto& render = engine->Service<eng::RenderSystem>();
-    render.UseRenderer(std::move(gl));
-    engine->SetScreenSize(window->width(), window->height());
 
     GameConfigurations tables;
     SkinData skin;
