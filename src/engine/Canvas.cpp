@@ -31,30 +31,44 @@ Canvas* CanvasAbove(const Transform* t) {
     return nullptr;
 }
 
-// Appends a graphic's geometry, carried into canvas space, sampling texture.
-void Append(plat::Layer2D& layer, const plat::Layer2D& mesh, const glm::mat4& m, plat::TextureHandle texture) {
+// Appends a graphic's geometry sampling texture: place(in, out, index) puts each vertex, and
+// only triangles keep(a, b, c) accepts (by vertex index in the mesh) are drawn.
+template <class Place, class Keep>
+void AppendMesh(plat::Layer2D& layer, const plat::Layer2D& mesh, plat::TextureHandle texture, Place place, Keep keep) {
     const auto base = static_cast<std::uint32_t>(layer.vertices.size());
     layer.vertices.resize(base + mesh.vertices.size());
     plat::Vertex2D* out = layer.vertices.data() + base;
-    for (const plat::Vertex2D& v : mesh.vertices) {
-        *out = v;
-        out->position = {m[0][0] * v.position.x + m[1][0] * v.position.y + m[3][0], m[0][1] * v.position.x + m[1][1] * v.position.y + m[3][1]};
-        ++out;
-    }
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) place(mesh.vertices[i], out[i], i);
     for (const plat::Batch2D& b : mesh.batches) {
-        if (layer.batches.empty() || layer.batches.back().texture != texture || layer.batches.back().shine != b.shine) {
-            plat::Batch2D nb;
-            nb.texture = texture;
-            nb.shine = b.shine;
-            nb.firstIndex = static_cast<std::uint32_t>(layer.indices.size());
-            layer.batches.push_back(nb);
+        plat::Batch2D* batch = nullptr;
+        for (std::uint32_t i = 0; i + 2 < b.indexCount; i += 3) {
+            const std::uint32_t* tri = mesh.indices.data() + b.firstIndex + i;
+            if (!keep(tri[0], tri[1], tri[2])) continue;
+            if (!batch) {
+                if (layer.batches.empty() || layer.batches.back().texture != texture || layer.batches.back().shine != b.shine) {
+                    plat::Batch2D nb;
+                    nb.texture = texture;
+                    nb.shine = b.shine;
+                    nb.firstIndex = static_cast<std::uint32_t>(layer.indices.size());
+                    layer.batches.push_back(nb);
+                }
+                batch = &layer.batches.back();
+            }
+            layer.indices.insert(layer.indices.end(), {tri[0] + base, tri[1] + base, tri[2] + base});
+            batch->indexCount += 3;
         }
-        const std::size_t at = layer.indices.size();
-        layer.indices.resize(at + b.indexCount);
-        std::uint32_t* idx = layer.indices.data() + at;
-        for (std::uint32_t i = 0; i < b.indexCount; ++i) idx[i] = mesh.indices[b.firstIndex + i] + base;
-        layer.batches.back().indexCount += b.indexCount;
     }
+}
+
+// A graphic's geometry carried into canvas space by its flat matrix.
+void Append(plat::Layer2D& layer, const plat::Layer2D& mesh, const glm::mat4& m, plat::TextureHandle texture) {
+    AppendMesh(
+        layer, mesh, texture,
+        [&m](const plat::Vertex2D& v, plat::Vertex2D& out, std::size_t) {
+            out = v;
+            out.position = {m[0][0] * v.position.x + m[1][0] * v.position.y + m[3][0], m[0][1] * v.position.x + m[1][1] * v.position.y + m[3][1]};
+        },
+        [](std::uint32_t, std::uint32_t, std::uint32_t) { return true; });
 }
 
 }  // namespace
@@ -126,6 +140,7 @@ Canvas* Canvas::drawingCanvas() { return const_cast<Canvas*>(static_cast<const C
 
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
+    if (root->renderMode == RenderMode::WorldSpace) return root->scaleFactor_;
     if (const auto* scaler = root->gameObject()->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
         return scaler->ScaleFor(ScreenSize());
     return root->scaleFactor_;
@@ -135,9 +150,10 @@ void Canvas::set_scaleFactor(float scale) { scaleFactor_ = scale > 1e-4f ? scale
 
 const Camera* Canvas::eventCamera() const {
     const Canvas* root = rootCanvas();
-    if (root->renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+    if (root->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
     const Camera* cam = root->worldCamera.get();
-    return cam && cam->isActiveAndEnabled() ? cam : nullptr;
+    if (cam && cam->isActiveAndEnabled()) return cam;
+    return root->renderMode == RenderMode::WorldSpace ? Camera::main() : nullptr;
 }
 
 glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screen) const { return (screen - ScreenSize() * 0.5f) / scaleFactor(); }
@@ -147,6 +163,10 @@ glm::vec2 Canvas::CanvasToScreen(glm::vec2 point) const { return point * scaleFa
 void Canvas::PlaceRoot() {
     RectTransform* rt = rectTransform();
     if (!rt || !isRootCanvas()) return;
+    if (renderMode == RenderMode::WorldSpace) {
+        placed_ = {};  // nothing places it; a later screen mode places it afresh
+        return;
+    }
     Placement want;
     want.screen = ScreenSize();
     want.scale = scaleFactor();
@@ -188,7 +208,7 @@ const std::vector<Canvas::Entry>& Canvas::CollectGraphics() {
     if (!isActiveAndEnabled() || !rectTransform()) return entries_;
     Canvas* root = rootCanvas();
     root->PlaceRoot();
-    const glm::mat4 worldToCanvas = root->transform()->worldToLocalMatrix();
+    const glm::mat4 worldToCanvas = root->renderMode == RenderMode::WorldSpace ? glm::mat4(1.0f) : root->transform()->worldToLocalMatrix();
     Visit(transform(), this, -1, worldToCanvas, true);
     return entries_;
 }
@@ -230,12 +250,16 @@ glm::ivec4 Canvas::ClipPixels(const Rect& clip) const {
 void Canvas::BuildLayer(RenderSystem& system, plat::Layer2D& layer) {
     if (drawingCanvas() != this) return;  // its parent canvas draws it
     CollectGraphics();
-    const glm::vec2 screen = ScreenSize();
     const float scale = scaleFactor();
-    layer.matrix = glm::ortho(0.0f, screen.x, 0.0f, screen.y) * glm::translate(glm::mat4(1.0f), glm::vec3(screen * 0.5f, 0.0f)) *
-                   glm::scale(glm::mat4(1.0f), glm::vec3(scale, scale, 1.0f));
     // Texts lay out first: one may grow the glyph atlas, which changes the uv of those before it.
     for (const Entry& e : entries_) e.graphic->Mesh(e.rect->rect(), scale);
+    if (isWorldSpace()) {
+        BuildWorldLayer(system, layer);
+        return;
+    }
+    const glm::vec2 screen = ScreenSize();
+    layer.matrix = glm::ortho(0.0f, screen.x, 0.0f, screen.y) * glm::translate(glm::mat4(1.0f), glm::vec3(screen * 0.5f, 0.0f)) *
+                   glm::scale(glm::mat4(1.0f), glm::vec3(scale, scale, 1.0f));
     int clip = -1;
     for (const Entry& e : entries_) {
         if (e.clip != clip) {
@@ -248,6 +272,58 @@ void Canvas::BuildLayer(RenderSystem& system, plat::Layer2D& layer) {
         const plat::Layer2D& mesh = e.graphic->Mesh(e.rect->rect(), scale);
         if (mesh.indices.empty()) continue;
         Append(layer, mesh, e.toCanvas, e.graphic->ResolveTexture(system));
+    }
+}
+
+void Canvas::BuildWorldLayer(RenderSystem& system, plat::Layer2D& layer) {
+    const Camera* cam = eventCamera();
+    if (!cam || entries_.empty()) return;
+    const float scale = scaleFactor();
+    // The box around what the graphics built, in world space, against the camera's view.
+    glm::vec3 lo(INFINITY), hi(-INFINITY);
+    for (const Entry& e : entries_) {
+        const plat::Layer2D& mesh = e.graphic->Mesh(e.rect->rect(), scale);
+        if (mesh.indices.empty()) continue;
+        glm::vec2 mlo(INFINITY), mhi(-INFINITY);
+        for (const plat::Vertex2D& v : mesh.vertices) {
+            mlo = glm::min(mlo, v.position);
+            mhi = glm::max(mhi, v.position);
+        }
+        for (const glm::vec2 c : {mlo, mhi, glm::vec2(mlo.x, mhi.y), glm::vec2(mhi.x, mlo.y)}) {
+            const glm::vec3 p(e.toCanvas * glm::vec4(c, 0.0f, 1.0f));
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+    }
+    if (lo.x > hi.x) return;  // nothing to draw
+    const glm::mat4 viewProjection = cam->projectionMatrix() * cam->worldToCameraMatrix();
+    if (!Camera::TestPlanesAABB(Camera::FrustumPlanes(viewProjection), (lo + hi) * 0.5f, hi - lo)) return;
+
+    const glm::vec2 screen = ScreenSize();
+    layer.matrix = glm::ortho(0.0f, screen.x, 0.0f, screen.y);
+    const float nearPlane = cam->nearClipPlane;
+    for (const Entry& e : entries_) {
+        if (e.clip >= 0 && !warnedClip_) {
+            warnedClip_ = true;
+            Log::Warning("GUI: masks do not clip inside the world canvas '{}'", gameObject()->name());
+        }
+        const plat::Layer2D& mesh = e.graphic->Mesh(e.rect->rect(), scale);
+        if (mesh.indices.empty()) continue;
+        // Canvas space to clip space in one matrix; w is the distance in front of the camera.
+        const glm::mat4 m = viewProjection * e.toCanvas;
+        depths_.resize(mesh.vertices.size());
+        AppendMesh(
+            layer, mesh, e.graphic->ResolveTexture(system),
+            [&](const plat::Vertex2D& v, plat::Vertex2D& out, std::size_t i) {
+                const glm::vec4 clip = m * glm::vec4(v.position, 0.0f, 1.0f);
+                const float w = clip.w > 1e-6f ? clip.w : 1e-6f;
+                out = v;
+                out.position = (glm::vec2(clip) / w * 0.5f + 0.5f) * screen;
+                depths_[i] = clip.w;
+            },
+            [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+                return depths_[a] >= nearPlane && depths_[b] >= nearPlane && depths_[c] >= nearPlane;
+            });
     }
 }
 

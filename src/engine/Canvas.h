@@ -21,6 +21,14 @@ class RectTransform;
 // space (world = screen pixels); camera canvases stand planeDistance in front of worldCamera and
 // fill its view, so world points meet them through that camera. Both draw the same picture.
 //
+// A world canvas keeps its own transform and authored rectangle (in world units through its
+// object's scale, say a 200 x 60 rect at scale 0.01); its graphics are seen through worldCamera
+// (else the main camera), so they shrink with distance and turn with their object. They draw in
+// the overlay pass, under every screen canvas, with no depth test against the 3D view; a canvas
+// wholly outside the camera's view is skipped, as are triangles reaching behind its near plane.
+// RectMask2D does not clip inside world canvases, and CanvasScaler does not apply: scaleFactor
+// is the pixel density their texts are laid out at.
+//
 // Canvases draw in rising sorting order (equal orders in the order they were enabled), and the
 // graphics of one canvas in hierarchy order: parents before children, siblings in order. A
 // nested canvas with overrideSorting draws on its own with its own order; without it, its
@@ -28,10 +36,10 @@ class RectTransform;
 // An object holds one canvas: a second one is logged and draws nothing.
 class Canvas : public Component, public Overlay {
 public:
-    enum class RenderMode : std::uint8_t { ScreenSpaceOverlay, ScreenSpaceCamera };
+    enum class RenderMode : std::uint8_t { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
     // A graphic as this canvas draws it: its rectangle, the nearest canvas above it (whose
     // raycaster hits it), its clip rectangle (index into clips(), -1 for none) and its matrix
-    // into canvas space.
+    // into canvas space (into world space on a world canvas).
     struct Entry {
         Graphic* graphic = nullptr;
         RectTransform* rect = nullptr;
@@ -54,7 +62,8 @@ public:
     void set_overrideSorting(bool on) { overrideSorting_ = on; }
     int sortingOrder() const override;
     void set_sortingOrder(int order) { sortingOrder_ = order; }
-    // Pixels per canvas unit: the root canvas's, from its CanvasScaler if it has one.
+    // Pixels per canvas unit: the root canvas's, from its CanvasScaler if it has one (not on a
+    // world canvas, where it is the density texts are laid out at).
     float scaleFactor() const;
     void set_scaleFactor(float scale);
 
@@ -64,14 +73,19 @@ public:
     // The canvas that draws this one's graphics: itself when it is a root or overrides sorting.
     const Canvas* drawingCanvas() const;
     Canvas* drawingCanvas();
-    // The camera screen points meet this canvas through; null for overlays.
+    // Whether the root canvas lives in the 3D world.
+    bool isWorldSpace() const { return rootCanvas()->renderMode == RenderMode::WorldSpace; }
+    bool inWorld() const override { return isWorldSpace(); }
+    // The camera screen points meet this canvas through; null for overlays. A world canvas's
+    // is worldCamera while it is enabled, else the main camera.
     const Camera* eventCamera() const;
 
     // Puts the root canvas where the screen and its camera now want it (drawing and raycasts do
     // this themselves; call it before converting points when neither has run since a change).
     void UpdatePlacement() { rootCanvas()->PlaceRoot(); }
 
-    // Between screen pixels (origin bottom left) and the root canvas's own space.
+    // Between screen pixels (origin bottom left) and the root canvas's own space (screen
+    // canvases only).
     glm::vec2 ScreenToCanvas(glm::vec2 screen) const;
     glm::vec2 CanvasToScreen(glm::vec2 point) const;
 
@@ -104,6 +118,7 @@ private:
 
     RectTransform* rectTransform() const;
     void PlaceRoot();
+    void BuildWorldLayer(RenderSystem& system, plat::Layer2D& layer);
     void Visit(Transform* t, Canvas* nearest, int clip, const glm::mat4& worldToCanvas, bool start);
     int PushClip(const RectTransform& rt, int parentClip, const glm::mat4& worldToCanvas);
     glm::ivec4 ClipPixels(const Rect& clip) const;
@@ -112,8 +127,10 @@ private:
     int sortingOrder_ = 0;
     float scaleFactor_ = 1.0f;
     Placement placed_;
+    bool warnedClip_ = false;
     std::vector<Entry> entries_;
     std::vector<Rect> clips_;
+    std::vector<float> depths_;  // per vertex of a world layer, kept for its capacity
 };
 
 }  // namespace eng

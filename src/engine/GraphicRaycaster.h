@@ -13,12 +13,15 @@ class Canvas;
 class Graphic;
 
 // Lets the event system hit the raycast targets of the canvas on its object (the graphics whose
-// nearest canvas that is). Without one a canvas takes no pointer events.
+// nearest canvas that is). Without one a canvas takes no pointer events. On a world canvas the
+// screen point's ray through the event camera meets each graphic's plane; screen canvases are in
+// front of world ones, as they are drawn.
 class GraphicRaycaster : public Component {
 public:
     struct Hit {
         Graphic* graphic = nullptr;
         const Camera* camera = nullptr;  // the canvas's event camera, null for overlays
+        bool onScreen = true;  // false on a world canvas
         int sortingOrder = 0;
         int canvasIndex = 0;  // among the live canvases: at equal orders the later one is in front
         int depth = 0;        // draw position in its canvas: later is in front

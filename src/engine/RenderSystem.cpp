@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace eng {
 
@@ -185,10 +186,15 @@ void RenderSystem::Render() {
         backend_->DrawPass(pass);
     }
 
-    std::vector<Overlay*>& overlays = overlayOrder_;
-    overlays.assign(overlays_.begin(), overlays_.end());
-    std::stable_sort(overlays.begin(), overlays.end(), [](const Overlay* a, const Overlay* b) { return a->sortingOrder() < b->sortingOrder(); });
-    for (Overlay* o : overlays) {
+    // Keys are read once: a canvas finds its order by walking up its parents.
+    std::vector<OrderedOverlay>& overlays = overlayOrder_;
+    overlays.clear();
+    for (Overlay* o : overlays_) overlays.push_back({!o->inWorld(), o->sortingOrder(), o});
+    std::stable_sort(overlays.begin(), overlays.end(), [](const OrderedOverlay& a, const OrderedOverlay& b) {
+        return std::tie(a.onScreen, a.order) < std::tie(b.onScreen, b.order);
+    });
+    for (const OrderedOverlay& ordered : overlays) {
+        Overlay* o = ordered.overlay;
         layer_.vertices.clear();
         layer_.indices.clear();
         layer_.batches.clear();

@@ -21,11 +21,13 @@ class RenderTexture;
 class Texture;
 
 // Something drawn over the 3D view in its own 2D layer (a GUI canvas, a debug label). Layers
-// draw in rising sorting order; equal orders keep the order they were added in.
+// draw in rising sorting order; equal orders keep the order they were added in. Those standing
+// in the world (labels over units) all draw before the ones on the screen.
 class Overlay {
 public:
     virtual ~Overlay() = default;
     virtual int sortingOrder() const = 0;
+    virtual bool inWorld() const { return false; }
     virtual void BuildLayer(class RenderSystem& system, plat::Layer2D& layer) = 0;
 };
 
@@ -91,7 +93,12 @@ private:
     std::vector<Light*> lights_;
     std::vector<Overlay*> overlays_;
     std::vector<Camera*> cameraOrder_;    // per-frame scratch, kept for its capacity
-    std::vector<Overlay*> overlayOrder_;
+    struct OrderedOverlay {
+        bool onScreen;
+        int order;
+        Overlay* overlay;
+    };
+    std::vector<OrderedOverlay> overlayOrder_;
     std::unordered_map<const void*, Cached> meshes_, textures_, targets_;
     std::unordered_map<const void*, Cached> images_;
     std::unordered_map<std::string, float> globals_;

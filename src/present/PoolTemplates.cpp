@@ -1,6 +1,7 @@
 #include "present/PoolTemplates.h"
 
 #include "engine/AudioSource.h"
+#include "engine/Canvas.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -18,6 +19,8 @@
 #include "present/Pool_Sound.h"
 #include "present/Tip.h"
 #include "present/VFX.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <string>
 #include <string_view>
@@ -80,10 +83,19 @@ void BuildUITip(eng::GameObject& root) {
 // VFX.ShowTip returns it to its own pool, which the self-return timer does not know.
 void BuildVfxTip(eng::GameObject& root) { BuildTipLook(root); }
 
-// A number standing on the ground over a small backing plate.
+// A number lying on the ground over a small backing plate: a world canvas of 200 x 60 units at
+// 0.01 world units each, turned to face up with its top away from the play camera.
 void BuildWorldTip(eng::GameObject& root) {
-    Prop(root, eng::MeshBuilder().Box({0.6f, 0.02f, 0.3f}).Build("WorldTip"), eng::Color(0.2f, 0.2f, 0.25f, 1.0f));
-    TipLabel(root, {1.0f, 0.5f});
+    auto* rt = root.AddComponent<eng::RectTransform>();
+    // A new canvas covers the screen: placed once it is a world canvas.
+    root.AddComponent<eng::Canvas>()->renderMode = eng::Canvas::RenderMode::WorldSpace;
+    rt->set_sizeDelta({200.0f, 60.0f});
+    rt->set_localEulerAngles({90.0f, 0.0f, 0.0f});
+    rt->set_localScale(glm::vec3(0.01f));
+    // The plate's top is flush with the label (canvas +z points down into the ground).
+    const glm::mat4 below = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, 1.0f));
+    Prop(root, eng::MeshBuilder().Box({60.0f, 30.0f, 2.0f}, eng::Color(1.0f), below).Build("WorldTip"), eng::Color(0.2f, 0.2f, 0.25f, 1.0f));
+    TipLabel(root, {200.0f, 60.0f})->set_fontSize(44);
     ReturnAfterTipTime(root);
 }
 
