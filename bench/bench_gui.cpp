@@ -1,4 +1,5 @@
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Engine.h"
@@ -11,6 +12,7 @@
 #include "engine/RectTransform.h"
 #include "engine/RenderSystem.h"
 #include "engine/Text.h"
+#include "platform/Renderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -135,5 +137,113 @@ void BM_GuiFrameScreenResized(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GuiFrameScreenResized)->Unit(benchmark::kMicrosecond);
+
+// A backend that draws nothing but counts what it was given, so the render system builds every
+// overlay as it would for the GPU.
+class CountingRenderer : public plat::Renderer {
+public:
+    bool isNull() const override { return false; }
+    plat::TextureHandle CreateTexture(const plat::Image&, bool) override { return ++next_; }
+    void UpdateTexture(plat::TextureHandle, const plat::Image&) override {}
+    plat::MeshHandle CreateMesh(const plat::MeshData&) override { return ++next_; }
+    void UpdateMesh(plat::MeshHandle, const plat::MeshData&) override {}
+    plat::TargetHandle CreateTarget(int, int) override { return ++next_; }
+    plat::TextureHandle TargetTexture(plat::TargetHandle t) const override { return t; }
+    void Destroy(plat::TextureHandle) override {}
+    void DestroyMesh(plat::MeshHandle) override {}
+    void DestroyTarget(plat::TargetHandle) override {}
+    void SetGlobalFloat(const std::string&, float) override {}
+    void BeginFrame(int, int) override { layers = vertices = 0; }
+    void DrawPass(const plat::CameraPass&) override {}
+    void DrawLayer(const plat::Layer2D& layer) override {
+        layers += !layer.indices.empty();
+        vertices += static_cast<int>(layer.vertices.size());
+    }
+    void EndFrame() override {}
+    plat::Image ReadPixels() override { return {}; }
+    const plat::FrameStats& stats() const override { return stats_; }
+
+    int layers = 0, vertices = 0;
+
+private:
+    std::uint32_t next_ = 0;
+    plat::FrameStats stats_;
+};
+
+// 200 labels over units in front of the camera, each a dark plate and a level text: every one
+// a world canvas of its own, or all of them under one world canvas.
+class WorldLabels {
+public:
+    explicit WorldLabels(bool oneCanvas) {
+        eng::EngineSettings settings;
+        settings.screenWidth = 1080;
+        settings.screenHeight = 2340;
+        eng::Log::SetStderrLevel(eng::LogLevel::Error);
+        engine_ = std::make_unique<eng::Engine>(settings);
+        engine_->RegisterScene("Bench", [] {});
+        engine_->LoadSceneNow("Bench");
+        auto counting = std::make_unique<CountingRenderer>();
+        renderer_ = counting.get();
+        engine_->Service<eng::RenderSystem>().UseRenderer(std::move(counting));
+        eng::GameObject* cam = eng::GameObject::Create("Main Camera");
+        cam->set_tag("MainCamera");
+        cam->transform()->set_position({0.0f, 12.0f, -10.0f});
+        cam->transform()->set_localEulerAngles({45.0f, 0.0f, 0.0f});
+        cam->AddComponent<eng::Camera>();
+        eng::Transform* parent = nullptr;
+        if (oneCanvas) {
+            auto* layer = eng::RectTransform::Create("Labels");
+            layer->gameObject()->AddComponent<eng::Canvas>()->renderMode = eng::Canvas::RenderMode::WorldSpace;
+            parent = layer;
+        }
+        for (int i = 0; i < 200; ++i) {
+            auto* label = eng::RectTransform::Create(fmt::format("Label{}", i), parent);
+            if (!oneCanvas) label->gameObject()->AddComponent<eng::Canvas>()->renderMode = eng::Canvas::RenderMode::WorldSpace;
+            label->set_sizeDelta({200, 60});
+            label->set_localScale(glm::vec3(0.01f));
+            label->set_position({-4.5f + 0.9f * static_cast<float>(i % 10), 1.0f, -2.0f + 0.8f * static_cast<float>(i / 10)});
+            label->set_localEulerAngles({45.0f, 0.0f, 0.0f});
+            label->gameObject()->AddComponent<eng::Image>()->set_color({0.1f, 0.1f, 0.15f, 0.8f});
+            auto* num = eng::RectTransform::Create("Num", label);
+            num->set_sizeDelta({200, 60});
+            auto* text = num->gameObject()->AddComponent<eng::Text>();
+            text->set_text(fmt::format("Lv {}", i));
+            text->set_alignment(eng::TextAnchor::MiddleCenter);
+            text->raycastTarget = false;
+            labels_.push_back(label);
+        }
+        Frame();
+    }
+    void Frame() { engine_->Frame(1.0 / 120.0); }
+    // Every label steps along with its unit.
+    void Move(float step) {
+        for (eng::RectTransform* l : labels_) l->set_position(l->position() + glm::vec3(step, 0.0f, 0.0f));
+    }
+    const CountingRenderer& renderer() const { return *renderer_; }
+
+private:
+    std::unique_ptr<eng::Engine> engine_;
+    CountingRenderer* renderer_ = nullptr;
+    std::vector<eng::RectTransform*> labels_;
+};
+
+void WorldLabelFrames(benchmark::State& state, bool oneCanvas, bool moving) {
+    WorldLabels labels(oneCanvas);
+    float step = 0.001f;
+    for (auto _ : state) {
+        if (moving) labels.Move(step = -step);
+        labels.Frame();
+    }
+    state.counters["layers"] = labels.renderer().layers;
+    state.counters["vertices"] = labels.renderer().vertices;
+}
+
+// A frame of 200 world labels: the engine frame and the render system's overlays.
+void BM_WorldLabels200Canvases(benchmark::State& state) { WorldLabelFrames(state, false, false); }
+BENCHMARK(BM_WorldLabels200Canvases)->Unit(benchmark::kMicrosecond);
+void BM_WorldLabels200CanvasesMoving(benchmark::State& state) { WorldLabelFrames(state, false, true); }
+BENCHMARK(BM_WorldLabels200CanvasesMoving)->Unit(benchmark::kMicrosecond);
+void BM_WorldLabels200OnOneCanvas(benchmark::State& state) { WorldLabelFrames(state, true, false); }
+BENCHMARK(BM_WorldLabels200OnOneCanvas)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -40,23 +40,28 @@ void AppendMesh(plat::Layer2D& layer, const plat::Layer2D& mesh, plat::TextureHa
     plat::Vertex2D* out = layer.vertices.data() + base;
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) place(mesh.vertices[i], out[i], i);
     for (const plat::Batch2D& b : mesh.batches) {
-        plat::Batch2D* batch = nullptr;
+        const std::size_t at = layer.indices.size();
+        layer.indices.resize(at + b.indexCount);
+        std::uint32_t* idx = layer.indices.data() + at;
+        std::uint32_t kept = 0;
         for (std::uint32_t i = 0; i + 2 < b.indexCount; i += 3) {
             const std::uint32_t* tri = mesh.indices.data() + b.firstIndex + i;
             if (!keep(tri[0], tri[1], tri[2])) continue;
-            if (!batch) {
-                if (layer.batches.empty() || layer.batches.back().texture != texture || layer.batches.back().shine != b.shine) {
-                    plat::Batch2D nb;
-                    nb.texture = texture;
-                    nb.shine = b.shine;
-                    nb.firstIndex = static_cast<std::uint32_t>(layer.indices.size());
-                    layer.batches.push_back(nb);
-                }
-                batch = &layer.batches.back();
-            }
-            layer.indices.insert(layer.indices.end(), {tri[0] + base, tri[1] + base, tri[2] + base});
-            batch->indexCount += 3;
+            idx[kept] = tri[0] + base;
+            idx[kept + 1] = tri[1] + base;
+            idx[kept + 2] = tri[2] + base;
+            kept += 3;
         }
+        layer.indices.resize(at + kept);
+        if (kept == 0) continue;
+        if (layer.batches.empty() || layer.batches.back().texture != texture || layer.batches.back().shine != b.shine) {
+            plat::Batch2D nb;
+            nb.texture = texture;
+            nb.shine = b.shine;
+            nb.firstIndex = static_cast<std::uint32_t>(at);
+            layer.batches.push_back(nb);
+        }
+        layer.batches.back().indexCount += kept;
     }
 }
 
@@ -315,7 +320,7 @@ void Canvas::BuildWorldLayer(RenderSystem& system, plat::Layer2D& layer) {
         AppendMesh(
             layer, mesh, e.graphic->ResolveTexture(system),
             [&](const plat::Vertex2D& v, plat::Vertex2D& out, std::size_t i) {
-                const glm::vec4 clip = m * glm::vec4(v.position, 0.0f, 1.0f);
+                const glm::vec4 clip = m[0] * v.position.x + m[1] * v.position.y + m[3];
                 const float w = clip.w > 1e-6f ? clip.w : 1e-6f;
                 out = v;
                 out.position = (glm::vec2(clip) / w * 0.5f + 0.5f) * screen;

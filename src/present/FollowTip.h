@@ -11,6 +11,11 @@ class Text;
 
 // A label over a world object (a unit's size, a door's value) that keeps facing the main camera,
 // with an optional count text "Num" and fill bar "Progress/ProgressValue".
+//
+// A world-space Canvas on the label's own object draws them: make the object a RectTransform of
+// the label's size in canvas units, add the Canvas, set its renderMode to WorldSpace, then scale
+// it into world units mirrored in x, e.g. (-0.01, 0.01, 0.01). The label turns its front (+z)
+// towards the camera, so unmirrored its texts would read right to left.
 class FollowTip : public eng::Component {
 public:
     eng::Ref<eng::Transform> Cam;

@@ -4,7 +4,9 @@
 
 #include <glm/vec3.hpp>
 
-// The map's label layer: number tips that stand on the ground where something happened.
+// The map's label layer: number tips that lie on the ground where something happened. Each
+// "WorldTip" is a small world-space canvas; a world-space Canvas on this object itself (a
+// RectTransform at scale 1) draws all of them in one layer instead of one layer each.
 class WorldCanvas : public eng::Component {
 public:
     static constexpr float TipHeight = 0.1f;
