@@ -22,19 +22,25 @@
 
 namespace {
 
+// A headless engine on the reference screen with an empty scene loaded.
+std::unique_ptr<eng::Engine> MakeEngine() {
+    eng::EngineSettings settings;
+    settings.screenWidth = 1080;
+    settings.screenHeight = 2340;
+    eng::Log::SetStderrLevel(eng::LogLevel::Error);
+    auto engine = std::make_unique<eng::Engine>(settings);
+    engine->RegisterScene("Bench", [] {});
+    engine->LoadSceneNow("Bench");
+    return engine;
+}
+
 // A screen of 200 widgets: five panels, each a vertical list of ten items, an item being a
 // button's background, an icon, a label (50 texts in all) and a progress bar. The pointer rests
 // over one of the buttons, so every frame raycasts into the full tree.
 class GuiScreen {
 public:
     GuiScreen() {
-        eng::EngineSettings settings;
-        settings.screenWidth = 1080;
-        settings.screenHeight = 2340;
-        eng::Log::SetStderrLevel(eng::LogLevel::Error);
-        engine_ = std::make_unique<eng::Engine>(settings);
-        engine_->RegisterScene("Bench", [] {});
-        engine_->LoadSceneNow("Bench");
+        engine_ = MakeEngine();
         eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
         auto* root = eng::RectTransform::Create("Canvas");
         canvas_ = root->gameObject()->AddComponent<eng::Canvas>();
@@ -175,13 +181,7 @@ private:
 class WorldLabels {
 public:
     explicit WorldLabels(bool oneCanvas) {
-        eng::EngineSettings settings;
-        settings.screenWidth = 1080;
-        settings.screenHeight = 2340;
-        eng::Log::SetStderrLevel(eng::LogLevel::Error);
-        engine_ = std::make_unique<eng::Engine>(settings);
-        engine_->RegisterScene("Bench", [] {});
-        engine_->LoadSceneNow("Bench");
+        engine_ = MakeEngine();
         auto counting = std::make_unique<CountingRenderer>();
         renderer_ = counting.get();
         engine_->Service<eng::RenderSystem>().UseRenderer(std::move(counting));
