@@ -154,7 +154,7 @@ TEST_F(GuiWidgetTest, JoystickReportsTheStickVectorWithItsLengthAndZeroOnRelease
 TEST_F(GuiWidgetTest, JoystickTakesTheKeysAndIsSilentWhileHidden) {
     Stick s = MakeStick(root(canvas), eng::Joystick::Mode::Floating);
     std::vector<glm::vec2> reported;
-    s.joystick->onValueChanged.AddListener([&reported](glm::vec2 v) { reported.push_back(v); });
+    const auto listener = s.joystick->onValueChanged.AddListener([&reported](glm::vec2 v) { reported.push_back(v); });
     engine->input().KeyDown("w");
     engine->input().KeyDown("right");
     Frames(1);
@@ -186,6 +186,8 @@ TEST_F(GuiWidgetTest, JoystickTakesTheKeysAndIsSilentWhileHidden) {
     s.joystick->Show();
     Frames(1);
     EXPECT_EQ(s.joystick->value(), glm::vec2(-1, 0));
+    // The stick is still held: the engine's teardown reports its release after this list is gone.
+    s.joystick->onValueChanged.RemoveListener(listener);
 }
 
 TEST_F(GuiWidgetTest, ScrollRectDragsItsContentWithinBoundsAndCancelsClicksItDrags) {

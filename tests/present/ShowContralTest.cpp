@@ -46,6 +46,7 @@ public:
         DataContral::Reset();
         ShowContral::Inst = nullptr;
     }
+    RecordingRenderer::Log log;  // outlives the engine, whose renderer writes to it until the end
     // Names of the active children of parent, leaving out the fixed parts.
     static std::vector<std::string> Active(const eng::Transform* parent) {
         std::vector<std::string> out;
@@ -141,7 +142,6 @@ TEST_F(ShowContralTest, ASkinWithoutItsModelIsReportedAndShowsNone) {
 }
 
 TEST_F(ShowContralTest, ItsCameraDrawsWhatIsShownIntoItsTextureAndTheMainCameraLeavesItOut) {
-    RecordingRenderer::Log log;
     engine->Service<eng::RenderSystem>().UseRenderer(std::make_unique<RecordingRenderer>(log));
     // A main camera that looks straight at the rig, leaving its layer out as the camera rig does.
     eng::GameObject* mainObj = eng::GameObject::Create("Main Camera");
