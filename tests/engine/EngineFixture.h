@@ -6,6 +6,7 @@
 #include "platform/Renderer.h"
 #include "platform/Window.h"
 
+#include <glm/vec2.hpp>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -46,6 +47,26 @@ public:
         engine->SetScreenSize(window->width(), window->height());
         return window;
     }
+    // Pointer input as a script gives it, at screen pixels (origin bottom left), each followed by a
+    // frame. Tap presses and releases within one frame.
+    void Tap(glm::vec2 at) {
+        engine->input().PointerDown(at);
+        engine->input().PointerUp(at);
+        Frames(1);
+    }
+    void Down(glm::vec2 at) {
+        engine->input().PointerDown(at);
+        Frames(1);
+    }
+    void MoveTo(glm::vec2 at) {
+        engine->input().PointerMove(at);
+        Frames(1);
+    }
+    void Up(glm::vec2 at) {
+        engine->input().PointerUp(at);
+        Frames(1);
+    }
+
     bool LogContains(const std::string& part) const {
         for (const auto& l : logged) {
             if (l.find(part) != std::string::npos) return true;

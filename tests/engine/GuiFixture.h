@@ -63,24 +63,6 @@ public:
     static glm::vec2 Center(const eng::Component* c) {
         return eng::RectTransformUtility::ScreenCenter(*static_cast<const eng::RectTransform*>(c->transform()));
     }
-    // A press and release at one screen point within one frame, as a script taps.
-    void Tap(glm::vec2 at) {
-        engine->input().PointerDown(at);
-        engine->input().PointerUp(at);
-        Frames(1);
-    }
-    void Down(glm::vec2 at) {
-        engine->input().PointerDown(at);
-        Frames(1);
-    }
-    void MoveTo(glm::vec2 at) {
-        engine->input().PointerMove(at);
-        Frames(1);
-    }
-    void Up(glm::vec2 at) {
-        engine->input().PointerUp(at);
-        Frames(1);
-    }
 
     eng::Canvas* canvas = nullptr;
 };

@@ -38,11 +38,6 @@ public:
         overlay = AdVideoOverlay::Create();
         Frames(1);
     }
-    void Tap(glm::vec2 at) {
-        engine->input().PointerDown(at);
-        engine->input().PointerUp(at);
-        Frames(1);
-    }
     glm::vec2 SkipCenter() const {
         return eng::RectTransformUtility::ScreenCenter(*static_cast<eng::RectTransform*>(overlay->skipButton()->transform()));
     }

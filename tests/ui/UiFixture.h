@@ -1,6 +1,7 @@
 #pragma once
 #include "core/CoreFixture.h"
 #include "core/EvtDispatcher.h"
+#include "engine/GuiFixture.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -55,23 +56,9 @@ public:
     // A child rectangle with an image (a raycast target), centred at pos in canvas units.
     static eng::Image* AddImage(eng::GameObject& parent, std::string name, glm::vec2 pos, glm::vec2 size,
                                 eng::Color color = eng::Color(1.0f)) {
-        auto* rt = eng::RectTransform::Create(std::move(name), parent.transform());
-        rt->set_anchoredPosition(pos);
-        rt->set_sizeDelta(size);
-        auto* image = rt->gameObject()->AddComponent<eng::Image>();
-        image->set_color(color);
-        return image;
+        return GuiTest::ImageBox(std::move(name), parent.transform(), pos, size, color);
     }
-
-    static glm::vec2 Center(const eng::Component* c) {
-        return eng::RectTransformUtility::ScreenCenter(*static_cast<const eng::RectTransform*>(c->transform()));
-    }
-    // A press and release at one screen point within one frame, as a script taps.
-    void Tap(glm::vec2 at) {
-        engine->input().PointerDown(at);
-        engine->input().PointerUp(at);
-        Frames(1);
-    }
+    static glm::vec2 Center(const eng::Component* c) { return GuiTest::Center(c); }
 
     CustomInputModule* input = nullptr;
     UIRoot* ui = nullptr;
