@@ -62,6 +62,13 @@ void Engine::RegisterScene(std::string name, std::function<void()> builder) {
 
 bool Engine::HasScene(std::string_view name) const { return sceneBuilders_.find(name) != sceneBuilders_.end(); }
 
+std::vector<std::string> Engine::SceneNames() const {
+    std::vector<std::string> names;
+    names.reserve(sceneBuilders_.size());
+    for (const auto& entry : sceneBuilders_) names.push_back(entry.first);
+    return names;
+}
+
 void Engine::LoadScene(std::string_view name) {
     if (!HasScene(name)) {
         Log::Error("LoadScene: unknown scene '{}'", name);

@@ -60,6 +60,8 @@ public:
     // Scenes are builder functions that create their objects in the freshly loaded scene.
     void RegisterScene(std::string name, std::function<void()> builder);
     bool HasScene(std::string_view name) const;
+    // The registered scene names, sorted.
+    std::vector<std::string> SceneNames() const;
     // Replaces the active scene at the end of the frame; an unknown name is logged and ignored.
     void LoadScene(std::string_view name);
     // Loads at once, for start-up before the first frame.

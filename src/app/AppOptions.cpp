@@ -1,0 +1,87 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+const CLI::Validator kPositive(
+    [](std::string& value) -> std::string {
+        try {
+            std::size_t used = 0;
+            const double v = std::stod(value, &used);
+            if (used == value.size() && v > 0.0) return {};
+        } catch (const std::exception&) {
+        }
+        return "must be a number greater than 0, got '" + value + "'";
+    },
+    "> 0");
+
+// "WxH" with both sides from 64 to 8192 pixels.
+const CLI::Validator kSize(
+    [](std::string& value) -> std::string {
+        int w = 0, h = 0;
+        char x = 0, rest = 0;
+        if (std::sscanf(value.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && (x == 'x' || x == 'X') && w >= 64 && h >= 64 &&
+            w <= 8192 && h <= 8192)
+            return {};
+        return "must be WIDTHxHEIGHT, each 64 to 8192 pixels, got '" + value + "'";
+    },
+    "WxH");
+
+}  // namespace
+
+std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptions& opt) {
+    CLI::App app{"Slime Feast: steer the slime, eat everything up to your size, beat the boss."};
+    app.add_flag("--headless", opt.headless, "run without a window, GPU or audio device");
+    app.add_option("--frames", opt.frames, "run this many frames, then exit (with --script: at least this many)")
+        ->check(kPositive);
+    app.add_option("--seed", opt.seed, "seed of the game's random source");
+    app.add_option("--fixed-dt", opt.fixedDt, "seconds per frame of headless, script and screenshot runs")->check(kPositive);
+    app.add_option("--log", opt.logFile, "also write the log to this file");
+    std::string size;
+    app.add_option("--size", size, "window size in pixels, default 540x1170")->check(kSize);
+    app.add_option("--font", opt.font, "font file for the game's texts (default: WenQuanYi Micro Hei)");
+    app.add_option("--screenshot", opt.screenshot,
+                   "write the last frame (of --frames, default 1, or of the script) to this PNG");
+    app.add_option("--save-dir", opt.saveDir,
+                   "keep the save (save.db) here (default: $XDG_DATA_HOME/slimefeast or ~/.local/share/slimefeast)");
+    app.add_option("--script", opt.script,
+                   "run the commands of this file, one a line, then exit: status 0 when every line succeeded, 1 at the "
+                   "first that failed (the commands: docs/architecture.md, Automation)");
+    app.add_option("--scene", opt.scene, "start in this registered scene (default S0)");
+    app.add_flag("--autoplay", opt.autoplay, "start with the bot steering and answering prompts");
+    app.add_option("--ad-settings", opt.adSettings, "ad network settings file (default: the development settings)");
+    // Every ad option adds its setting in the order given; the settings check the formats.
+    auto adOption = [&](const char* flag, const char* setting, const char* help) {
+        app.add_option_function<std::string>(
+            flag, [&opt, flag, setting](const std::string& text) { opt.adOverrides.push_back({flag, setting, text}); },
+            help);
+    };
+    adOption("--ad-app-id", "AppId", "ad network application id (14 lowercase letters and digits)");
+    adOption("--ad-app-key", "AppKey", "ad network application key (33 lowercase hexadecimal characters)");
+    adOption("--ad-video-id", "RewardedVideoID", "rewarded-video placement id (14 lowercase letters and digits)");
+    adOption("--ad-fill", "Fill", "whether a load brings a video: always, never, or a rate from 0 to 1");
+    adOption("--ad-load-delay", "LoadDelay", "seconds a video takes to load");
+    adOption("--ad-video-seconds", "VideoSeconds", "seconds a video plays");
+    adOption("--ads", "Mode", "how videos end: ready (watched), empty (none to show) or skip (closed early)");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return e.get_exit_code() == 0 ? code : 2;
+    }
+
+    if (!size.empty()) {
+        char x = 0;
+        std::sscanf(size.c_str(), "%d%c%d", &opt.width, &x, &opt.height);
+    }
+    if (!opt.screenshot.empty() && opt.headless) {
+        std::fprintf(stderr, "--screenshot needs the window; leave out --headless\n");
+        return 2;
+    }
+    if (!opt.screenshot.empty() && opt.frames == 0 && opt.script.empty()) opt.frames = 1;
+    return std::nullopt;
+}
