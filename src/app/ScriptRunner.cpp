@@ -155,7 +155,7 @@ std::string ScriptRunner::Execute(const Script::Line& line) {
     }
     if (line.words.size() != command->words + 1) {
         return fmt::format("usage: {} {}{}", command->name, command->usage,
-                           command->words > 0 ? " (quote a value that holds spaces)" : "");
+                           line.words.size() > command->words + 1 && command->words > 0 ? " (quote a value that holds spaces)" : "");
     }
     return (this->*command->run)(Args{line.words});
 }
