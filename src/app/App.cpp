@@ -27,6 +27,8 @@
 #include "sdk/AdVideoOverlay.h"
 #include "sdk/SDKManager.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -145,9 +147,8 @@ std::optional<int> App::Start() {
 
     engine_->RegisterScene("S0", BuildDemoScene);
     if (!engine_->HasScene(opt_.scene)) {
-        std::string names;
-        for (const std::string& n : engine_->SceneNames()) names += (names.empty() ? "" : ", ") + n;
-        return Fail(2, "--scene: no scene named '" + opt_.scene + "' (the registered scenes: " + names + ")");
+        return Fail(2, fmt::format("--scene: no scene named '{}' (the registered scenes: {})", opt_.scene,
+                                   fmt::join(engine_->SceneNames(), ", ")));
     }
     engine_->LoadSceneNow(opt_.scene);
     window_ = opt_.headless ? plat::CreateNullWindow(opt_.width, opt_.height) : OpenWindow(opt_, *engine_);

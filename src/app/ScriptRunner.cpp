@@ -13,7 +13,7 @@
 #include "engine/Text.h"
 #include "platform/Image.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
@@ -63,9 +63,7 @@ struct ScriptRunner::Args {
             out = static_cast<std::size_t>(it - choices.begin());
             return {};
         }
-        std::string list;
-        for (std::string_view c : choices) list += (list.empty() ? "" : "|") + std::string(c);
-        return fmt::format("'{}' is not one of {}", text, list);
+        return fmt::format("'{}' is not one of {}", text, fmt::join(choices.begin(), choices.end(), "|"));
     }
 };
 
@@ -103,12 +101,6 @@ const ScriptRunner::Command* ScriptRunner::FindCommand(std::string_view name) {
     return nullptr;
 }
 
-std::vector<std::string> ScriptRunner::Usages() {
-    std::vector<std::string> usages;
-    for (const Command& c : Commands()) usages.push_back(c.usage.empty() ? std::string(c.name) : fmt::format("{} {}", c.name, c.usage));
-    return usages;
-}
-
 ScriptRunner::ScriptRunner(eng::Engine& engine, FrameLoop& loop, const StateSections& state, Autoplay& autoplay)
     : engine_(engine), loop_(loop), state_(state), autoplay_(autoplay) {}
 
@@ -118,6 +110,8 @@ int ScriptRunner::Run(const Script& script) {
         eng::Log::Error("{}", failure_);
         return 1;
     };
+    quit_ = false;
+    failure_.clear();
     // A mistake on the last line is found before the first runs.
     checking_ = true;
     for (const Script::Line& line : script.lines) {
@@ -149,9 +143,9 @@ std::string ScriptRunner::Execute(const Script::Line& line) {
     const std::string& name = line.words.front().text;
     const Command* command = FindCommand(name);
     if (!command) {
-        std::string names;
-        for (const Command& c : Commands()) names += (names.empty() ? "" : ", ") + std::string(c.name);
-        return fmt::format("unknown command '{}' (the commands: {})", name, names);
+        std::vector<std::string_view> names;
+        for (const Command& c : Commands()) names.push_back(c.name);
+        return fmt::format("unknown command '{}' (the commands: {})", name, fmt::join(names, ", "));
     }
     if (line.words.size() != command->words + 1) {
         return fmt::format("usage: {} {}{}", command->name, command->usage,
@@ -395,9 +389,7 @@ std::string ScriptRunner::ReadCheck(const Args& a, std::size_t first, Check& out
     out.path = a[first];
     out.section = out.path.substr(0, out.path.find('.'));
     if (!state_.Has(out.section)) {
-        std::string names;
-        for (const std::string& n : state_.Names()) names += (names.empty() ? "" : ", ") + n;
-        return fmt::format("no state section '{}' (the sections: {})", out.section, names);
+        return fmt::format("no state section '{}' (the sections: {})", out.section, fmt::join(state_.Names(), ", "));
     }
     const std::optional<StateCheck::Op> op = StateCheck::ParseOp(a[first + 1]);
     if (!op) return fmt::format("'{}' is not one of {}", a[first + 1], StateCheck::kOps);

@@ -5,7 +5,6 @@
 #include <glm/vec2.hpp>
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,9 +35,6 @@ public:
     const std::string& failure() const { return failure_; }
     // Whether the script ended with quit (the quit notification was sent).
     bool quit() const { return quit_; }
-
-    // "frames N", "wait S", ...: one usage line per command.
-    static std::vector<std::string> Usages();
 
 private:
     struct Args;
@@ -84,14 +80,17 @@ private:
     std::string RunFrames(long long count);
     // Runs frames until seconds of unscaled time have passed (at least one when seconds > 0).
     std::string RunRealSeconds(double seconds);
-    // A check word (PATH OP VALUE from index first): whether it holds now; *why says what was seen.
+    // PATH OP VALUE as a check reads them: the path, the state section it starts with, the
+    // operator and the expected value.
     struct Check {
         std::string path;
         std::string section;
         StateCheck::Op op = StateCheck::Op::Equal;
         StateCheck::Json expected;
     };
+    // The check from the words at first, first + 1 and first + 2.
     std::string ReadCheck(const Args& a, std::size_t first, Check& out) const;
+    // Whether the check holds now; when not, *why says what was found instead.
     bool Holds(const Check& check, std::string* why) const;
     // The widget to press: found, reachable by a finger, and where.
     std::string TapTarget(std::string_view panelPath, glm::vec2& at) const;

@@ -90,7 +90,8 @@ const Json* StateCheck::Find(const Json& root, std::string_view path, std::strin
             *missing = where + " is " + Show(*at) + ", which has no field '" + std::string(key) + "'";
             return nullptr;
         }
-        where += "." + std::string(key);
+        where += '.';
+        where += key;
         if (dot == std::string_view::npos) break;
         pos = dot + 1;
     }
