@@ -130,8 +130,10 @@ TEST_F(ControlEndGameTest, AnEmptiedMapStopsTheTimerAndEntersTheBossHalfASecondL
 TEST_F(ControlEndGameTest, TheSlimeEntersTheArenaAtMostAtSize200) {
     MainGameControl* control = StartPlay(0);
     ASSERT_NE(control, nullptr);
+    control->Map->gameObject()->SetActive(false);  // grown this big it would swallow the map first
     Slime()->SetSize(250.0f, false);
     Run(1);
+    ASSERT_NEAR(Slime()->Scale(), 250.0f, 1e-3f);
     control->EnterBoss();
     Run(3);
     EXPECT_NEAR(Slime()->Scale(), 200.0f, 1e-3f);
