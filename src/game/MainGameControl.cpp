@@ -66,7 +66,7 @@ void MainGameControl::Awake() {
     if (bossList && bossList->childCount() > 0) {
         int index = mapIndex;
         if (index < 0 || index >= bossList->childCount()) {
-            eng::Log::Error("{}: no boss {} under BossMap/BossList ({} bosses); using the last one", gameObject()->name(),
+            eng::Log::Error("{}: no boss {} under BossMap/BossList ({} bosses); using the nearest one", gameObject()->name(),
                             mapIndex, bossList->childCount());
             index = std::clamp(index, 0, bossList->childCount() - 1);
         }
