@@ -39,6 +39,7 @@ public:
         WorldModel& world = ProgressionTest::MakePlayer();
         world.InitData(*world.Info);
         MakePools();
+        for (const char* key : {"EatSound", "吐东西时升调", "身体变大时播放一次", "升级成功音效"}) AddClip(key, 0.05);
         MakeAudio();
         eng::GameObject::Create("GameSupport")->AddComponent<GameSupport>();
         ui = UIRoot::Create();
