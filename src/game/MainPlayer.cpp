@@ -18,19 +18,16 @@
 #include "model/SkinModel.h"
 #include "present/AudioControl.h"
 #include "ui/UIRoot.h"
+#include "ui/screens/GamePanel.h"
 
 #include <cmath>
 
-// Until the controllers and the HUD are merged in.
+// Until the controllers are merged in.
 #if __has_include("game/MainGameControl.h")
 #define SLIME_HAS_CONTROL 1
 #include "game/BaseBoss.h"
 #include "game/BaseGameControl.h"
 #include "game/MainGameControl.h"
-#endif
-#if __has_include("ui/screens/GamePanel.h")
-#define SLIME_HAS_HUD 1
-#include "ui/screens/GamePanel.h"
 #endif
 
 namespace {
@@ -106,9 +103,7 @@ void MainPlayer::OnSkinChange(EvtArgs /*args*/) { InitLV(); }
 
 void MainPlayer::OnLVAdd() {
     BasePlayer::OnLVAdd();
-#ifdef SLIME_HAS_HUD
     if (GamePanel* hud = HUD()) hud->LevelUp();
-#endif
 }
 
 void MainPlayer::OnLVChange() {
@@ -186,9 +181,7 @@ void MainPlayer::EatLaBaBox(BaseUnit* box) {
     eng::DOScale(t, 0.0f, 0.2f).OnComplete([go, self] {
         if (go) go->SetActive(false);
         if (!self || self->HasEndGame() || !UIRoot::Inst) return;
-#ifdef SLIME_HAS_HUD
         UIRoot::Inst->Add("BoxReward2Panel");
-#endif
     });
 }
 
@@ -214,20 +207,12 @@ void MainPlayer::OnDestroy() {
     EvtDispatcher::RemoveListener(Events::OnMainItemUp, EvtListener(this, 0, nullptr));
 }
 
-GamePanel* MainPlayer::HUD() {
-#ifdef SLIME_HAS_HUD
-    return UIRoot::Inst ? UIRoot::Inst->Get<GamePanel>() : nullptr;
-#else
-    return nullptr;
-#endif
-}
+GamePanel* MainPlayer::HUD() { return UIRoot::Inst ? UIRoot::Inst->Get<GamePanel>() : nullptr; }
 
 void MainPlayer::RefreshProgress() {
-#ifdef SLIME_HAS_HUD
     if (GamePanel* hud = HUD()) {
         hud->RefreshProgress(static_cast<float>(SizeLV), std::trunc(CurrentEXP), std::trunc(MaxEXP));
     }
-#endif
 }
 
 void MainPlayer::SetBossSpeed([[maybe_unused]] float speedMultiple) {

@@ -2,6 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Collider.h"
+#include "engine/Image.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ TEST_F(PlayerEatTest, ASlotBoxFliesInForNoExperienceAndIsNotEatenOnceTheGameHasE
     EXPECT_FALSE(box->Colliders[0]->enabled()) << "taken once";
     Steps(12);
     EXPECT_FALSE(box->gameObject()->activeSelf());
+    EXPECT_TRUE(LogContains("no panel template UI/BoxReward2Panel")) << "the reel is asked for by name";
 
     slime->EndGame();
     BaseUnit* late = MakeUnit(1, InReach(), BaseUnitType::LaBaBox);
@@ -72,6 +74,25 @@ TEST_F(PlayerEatTest, ASlotBoxFliesInForNoExperienceAndIsNotEatenOnceTheGameHasE
     EXPECT_TRUE(late->gameObject()->activeSelf());
     EXPECT_EQ(slime->EatUnitList.size(), 1u) << "food is still swallowed: the range keeps listening";
     EXPECT_EQ(slime->EatUnitList[0].get(), food);
+}
+
+TEST_F(PlayerEatTest, TheHudHearsOfBitesAndOfLevelsFromElsewhereInTheFrameTheyHappen) {
+    GamePanel* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    slime->StartGame();
+    EXPECT_EQ(hud->LVTmp->text(), "LV.1");
+
+    slime->AdjustLV(2, 0);  // a level from the slot-box reel
+    EXPECT_EQ(hud->LVTmp->text(), "LV.1") << "told at the end of the frame";
+    Steps(1);
+    EXPECT_EQ(hud->LVTmp->text(), "LV.3");
+    EXPECT_TRUE(hud->BigImg->gameObject()->activeSelf()) << "the level-up banner";
+
+    const float before = hud->ExpProgress;
+    MakeUnit(1, InReach());
+    Steps(1);
+    ASSERT_EQ(slime->EatUnitNum(), 1);
+    EXPECT_GT(hud->ExpProgress, before);
 }
 
 TEST_F(PlayerEatTest, TheHighlightPassOutlinesEdibleUnitsInReachOnly) {

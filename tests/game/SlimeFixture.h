@@ -20,6 +20,8 @@
 #include "present/PresentFixture.h"
 #include "present/Tip.h"
 #include "ui/UIRoot.h"
+#include "ui/screens/GamePanel.h"
+#include "ui/screens/ScreenTemplates.h"
 
 #include <deque>
 #include <string>
@@ -98,6 +100,13 @@ public:
             }
         }
         return out;
+    }
+
+    // The in-game HUD from its shipped layout, open.
+    GamePanel* OpenHud() {
+        engine->resources().SetRoot(SLIME_RESOURCE_DIR);
+        RegisterGameScreens(engine->resources());
+        return ui->Add<GamePanel>();
     }
 
     // Counts the raises of evt from now on.
