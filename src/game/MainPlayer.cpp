@@ -8,8 +8,11 @@
 #include "engine/Rigidbody.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
+#include "game/BaseBoss.h"
+#include "game/BaseGameControl.h"
 #include "game/BaseMap.h"
 #include "game/BaseUnit.h"
+#include "game/MainGameControl.h"
 #include "game/PlayerMoveContral.h"
 #include "model/DataContral.h"
 #include "model/EvolveModel.h"
@@ -21,14 +24,6 @@
 #include "ui/screens/GamePanel.h"
 
 #include <cmath>
-
-// Until the controllers are merged in.
-#if __has_include("game/MainGameControl.h")
-#define SLIME_HAS_CONTROL 1
-#include "game/BaseBoss.h"
-#include "game/BaseGameControl.h"
-#include "game/MainGameControl.h"
-#endif
 
 namespace {
 
@@ -136,11 +131,9 @@ eng::Routine MainPlayer::IAttack() {
                 if (AudioControl* audio = AudioControl::Inst()) audio->ShowChangeSFX("吐东西时升调");
             }
             for (int i = 0; i < shots; ++i) {
-                [[maybe_unused]] BaseUnit* unit = EatUnitList.back().get();
+                BaseUnit* unit = EatUnitList.back().get();
                 EatUnitList.pop_back();
-#ifdef SLIME_HAS_CONTROL
                 if (unit && MainGameControl::Inst) MainGameControl::Inst->ShootUnit(unit);
-#endif
                 SetSize(base + step * static_cast<float>(EatUnitList.size()), false);
                 if (EatUnitList.empty()) {
                     SetBossSpeed(6);
@@ -192,12 +185,10 @@ void MainPlayer::Hurt() {
 
 void MainPlayer::LateUpdate() {
     if (EatNum > 0 || progressDirty_) RefreshProgress();
-#ifdef SLIME_HAS_CONTROL
     if (EatNum > 0) {
         BaseGameControl* control = BaseGameControl::Inst;
         if (control && control->Map && EatUnitNum() >= control->Map->AllUnitNum) control->AllClean();
     }
-#endif
     EatNum = 0;
     progressDirty_ = false;
 }
@@ -215,8 +206,6 @@ void MainPlayer::RefreshProgress() {
     }
 }
 
-void MainPlayer::SetBossSpeed([[maybe_unused]] float speedMultiple) {
-#ifdef SLIME_HAS_CONTROL
+void MainPlayer::SetBossSpeed(float speedMultiple) {
     if (MainGameControl::Inst && MainGameControl::Inst->Boss) MainGameControl::Inst->Boss->SpeedMultiple = speedMultiple;
-#endif
 }

@@ -3,8 +3,17 @@
 #include "engine/Animator.h"
 #include "engine/Collider.h"
 #include "engine/Image.h"
+#include "game/BaseGameControl.h"
+#include "game/BaseMap.h"
 
 namespace {
+
+// A controller that only notes when the map is eaten empty.
+class CleanCounter : public BaseGameControl {
+public:
+    void AllClean() override { ++cleans; }
+    int cleans = 0;
+};
 
 class PlayerEatTest : public SlimeTest {
 public:
@@ -93,6 +102,27 @@ TEST_F(PlayerEatTest, TheHudHearsOfBitesAndOfLevelsFromElsewhereInTheFrameTheyHa
     Steps(1);
     ASSERT_EQ(slime->EatUnitNum(), 1);
     EXPECT_GT(hud->ExpProgress, before);
+}
+
+TEST_F(PlayerEatTest, TheBiteThatEmptiesTheMapTellsTheController) {
+    auto* holder = eng::GameObject::Create("Control");
+    holder->SetActive(false);
+    slime->transform()->SetParent(holder->transform());
+    auto* control = holder->AddComponent<CleanCounter>();
+    control->Map = eng::GameObject::Create("Map")->AddComponent<BaseMap>();
+    control->Map->AllUnitNum = 2;
+    holder->SetActive(true);
+    ASSERT_EQ(control->Player.get(), slime);
+    slime->StartGame();
+
+    MakeUnit(1, InReach());
+    Steps(1);
+    EXPECT_EQ(control->cleans, 0);
+    MakeUnit(1, InReach());
+    Steps(1);
+    EXPECT_EQ(control->cleans, 1);
+    Steps(5);
+    EXPECT_EQ(control->cleans, 1) << "only frames with a bite look";
 }
 
 TEST_F(PlayerEatTest, TheHighlightPassOutlinesEdibleUnitsInReachOnly) {
