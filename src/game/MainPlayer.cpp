@@ -62,7 +62,10 @@ void MainPlayer::StartGame() {
     RefreshProgress();
 }
 
-int MainPlayer::GetInitLV() { return DataContral::EvolveSystem() ? static_cast<int>(Attribute(AttributeType::InitLevel)) : 1; }
+int MainPlayer::GetInitLV() {
+    const EvolveModel* evolve = DataContral::EvolveSystem();
+    return evolve ? evolve->GetAttribute_Int(AttributeType::InitLevel) : BasePlayer::GetInitLV();
+}
 
 float MainPlayer::GetSize(int index) {
     const LevelModel* level = DataContral::CurrentLevel();
@@ -156,8 +159,7 @@ void MainPlayer::Move(glm::vec3 direction) {
 
 void MainPlayer::OnMainItemUp(const EvtArgs& args) {
     if (EvtArgRead::Int(args, 0) == kSizeItemId) AdjustLV(1, 0);
-    if (LevelUpEffect) LevelUpEffect->Play();
-    if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX("升级成功音效", 0, 1);
+    Celebrate();
 }
 
 void MainPlayer::ResetTra() {
@@ -167,14 +169,8 @@ void MainPlayer::ResetTra() {
 
 void MainPlayer::EatLaBaBox(BaseUnit* box) {
     box->CloseCollider();  // taken once, however long it flies
-    eng::Transform* t = box->transform();
-    if (EatPoint) eng::DOMove(t, EatPoint->position(), 0.2f);
-    eng::Ref<eng::GameObject> go = box->gameObject();
-    eng::Ref<MainPlayer> self = this;
-    eng::DOScale(t, 0.0f, 0.2f).OnComplete([go, self] {
-        if (go) go->SetActive(false);
-        if (!self || self->HasEndGame() || !UIRoot::Inst) return;
-        UIRoot::Inst->Add("BoxReward2Panel");
+    FlyToMouth(box, [this] {
+        if (!HasEndGame() && UIRoot::Inst) UIRoot::Inst->Add("BoxReward2Panel");
     });
 }
 
