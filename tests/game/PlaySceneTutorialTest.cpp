@@ -2,6 +2,8 @@
 
 #include "game/TutorialGameControl.h"
 
+#include <map>
+
 namespace {
 
 // The first-launch game: no timer pressure, no boss.
@@ -53,6 +55,21 @@ TEST_F(PlaySceneTutorialTest, ATimeOutRefillsInsteadOfStrandingThePlayer) {
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_FALSE(control->BossStage());
     EXPECT_FALSE(control->IsEndGame);
+}
+
+TEST_F(PlaySceneTutorialTest, ALevelUpShowsTheGuideMarkersOfTheUnitsOfTheNewLevel) {
+    TutorialGameControl* control = StartTutorial();
+    ASSERT_NE(control, nullptr);
+    std::map<int, eng::GameObject*> markers;  // one marked unit per size level
+    for (const eng::Ref<BaseUnit>& unit : control->Units) {
+        if (!unit || markers.count(unit->SizeLV)) continue;
+        eng::GameObject* marker = eng::GameObject::Create("Guide", unit->transform());
+        marker->transform()->SetAsFirstSibling();
+        markers[unit->SizeLV] = marker;
+    }
+    ASSERT_TRUE(markers.count(1) && markers.count(2));
+    control->Player->AdjustLV(1, 0);
+    for (const auto& [lv, marker] : markers) EXPECT_EQ(marker->activeSelf(), lv == 2) << lv;
 }
 
 }  // namespace
