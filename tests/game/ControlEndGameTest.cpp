@@ -144,4 +144,12 @@ TEST_F(ControlEndGameTest, TheSlimeEntersTheArenaAtMostAtSize200) {
     EXPECT_FLOAT_EQ(CameraControl::Inst->Cam->farClipPlane, 1000.0f);
 }
 
+TEST_F(ControlEndGameTest, SetTimeScalesTheGameAndIsKeptForAfterAVideo) {
+    BaseGameControl::SetTime(0.5f);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.5f);
+    EXPECT_FLOAT_EQ(DataContral::TimeScale, 0.5f);
+    BaseGameControl::SetTime(1.0f);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
+}
+
 }  // namespace

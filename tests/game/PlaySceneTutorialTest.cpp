@@ -1,5 +1,6 @@
 #include "game/PlaySceneFixture.h"
 
+#include "engine/Image.h"
 #include "game/TutorialGameControl.h"
 
 #include <map>
@@ -24,6 +25,8 @@ TEST_F(PlaySceneTutorialTest, EmptyingTheMapWinsWithoutABoss) {
     EXPECT_EQ(MainGameControl::Inst, nullptr);
     ASSERT_NE(Hud(), nullptr);
     EXPECT_GE(Hud()->GameTime, TutorialGameControl::TutorialTime);
+    EXPECT_FALSE(Hud()->TimeImg->gameObject()->activeSelf()) << "the timer is hidden";
+    EXPECT_FALSE(Hud()->ProgressImg->gameObject()->activeSelf());
     const AnalyticsEvent* start = LastEvent("levelstart");
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(Param(*start, "number2"), "0");
