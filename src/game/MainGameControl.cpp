@@ -192,10 +192,7 @@ void MainGameControl::AllClean() {
     ToolManager::DoAction(
         0.5f,
         [this] {
-            if (GamePanel* hud = Hud()) {
-                hud->SetFinishText("全部清空!!!");
-                hud->StopAllRoutines();
-            }
+            MarkAllClean();
             EnterBoss();
         },
         this);
