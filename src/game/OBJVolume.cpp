@@ -14,13 +14,14 @@
 float OBJVolume::GetCalculateVolume(const eng::GameObject* object, int samples) {
     if (!object || samples < 1) return 0.0f;
     auto* collider = object->GetComponent<eng::MeshCollider>();
-    auto* renderer = object->GetComponent<eng::MeshRenderer>();
+    // The object's own mesh; a model kept in children (a person's "Model") gives its first.
+    const eng::MeshRenderer* renderer = object->GetComponent<eng::MeshRenderer>();
+    if (!renderer) renderer = object->GetComponentInChildren<eng::MeshRenderer>(true);
     if (!collider || !renderer || !renderer->mesh()) {
         eng::Log::Warning("GetCalculateVolume: {} needs a mesh collider and a mesh", object->name());
         return 0.0f;
     }
-    const glm::mat4& toWorld = object->transform()->localToWorldMatrix();
-    const auto worldBox = [&](const auto& points, glm::vec3& lo, glm::vec3& hi) {
+    const auto worldBox = [](const auto& points, const glm::mat4& toWorld, glm::vec3& lo, glm::vec3& hi) {
         lo = glm::vec3(std::numeric_limits<float>::max());
         hi = -lo;
         for (const auto& p : points) {
@@ -30,14 +31,14 @@ float OBJVolume::GetCalculateVolume(const eng::GameObject* object, int samples) 
         }
     };
     glm::vec3 hullLo, hullHi;
-    worldBox(collider->vertices(), hullLo, hullHi);
+    worldBox(collider->vertices(), object->transform()->localToWorldMatrix(), hullLo, hullHi);
     const glm::vec3 centre = (hullLo + hullHi) * 0.5f;
 
     std::vector<glm::vec3> meshPoints;
     meshPoints.reserve(renderer->mesh()->data().vertices.size());
     for (const auto& v : renderer->mesh()->data().vertices) meshPoints.push_back(v.position);
     glm::vec3 lo, hi;
-    worldBox(meshPoints, lo, hi);
+    worldBox(meshPoints, renderer->transform()->localToWorldMatrix(), lo, hi);
     const glm::vec3 extent = hi - lo;
     const glm::vec3 step = extent / static_cast<float>(samples);
 

@@ -1,0 +1,219 @@
+#include "UnitFixture.h"
+
+#include "MapBaker.h"
+#include "engine/MeshCollider.h"
+#include "engine/Rigidbody.h"
+#include "game/Map.h"
+#include "game/Map1.h"
+#include "game/Map3.h"
+#include "model/LevelModel.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using nlohmann::json;
+
+// A kind that notes what it was handed.
+struct KindSeen {
+    std::string unit, field;
+    bool hadUnit = false, hadBody = false, hadCollider = false;
+};
+
+class MapLoaderTest : public UnitTest {
+public:
+    void TearDown() override {
+        if (!dir.empty()) std::filesystem::remove_all(dir);
+        UnitTest::TearDown();
+    }
+    // A fresh resource root with the given files under Maps/.
+    void WriteMaps(const std::vector<std::pair<std::string, std::string>>& files) {
+        dir = std::filesystem::temp_directory_path() /
+              ("maploader-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "Maps");
+        for (const auto& [name, text] : files) std::ofstream(dir / "Maps" / name) << text;
+        engine->resources().SetRoot(dir);
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(MapLoaderTest, UnitsGetModelColliderBodyAndTheirKinds) {
+    KindSeen seen;
+    MapTemplates::RegisterKind("Recorder", [&seen](eng::GameObject& go, const json& node) {
+        seen.unit = go.name();
+        seen.field = node.value("Field", "");
+        seen.hadUnit = go.GetComponent<BaseUnit>() != nullptr;
+        seen.hadBody = go.GetComponent<eng::Rigidbody>() != nullptr;
+        seen.hadCollider = go.GetComponent<eng::MeshCollider>() != nullptr;
+    });
+    json walker = UnitNode("Walker", "person", 3, 2);
+    walker["Kinds"] = {{{"Kind", "Recorder"}, {"Field", "x"}}, "Unregistered"};
+    walker["Markers"] = {{{"Name", "Guide"}, {"Position", {0, 2, 0}}}};
+    walker["IsStand"] = true;
+    json trigger = UnitNode("Crumb", "crumb", 1);
+    trigger["IsCollision"] = false;
+    trigger["Mass"] = 12.5;
+    json odd = UnitNode("Odd", "no_such_model", 2, 4);
+
+    BaseMap* map = BuildMap({walker, trigger, odd}, {{"PlayerPos", {1, 0.05, 2}}, {"AllUnitNum", 3}});
+    EXPECT_EQ(map->PlayerPos, glm::vec3(1, 0.05f, 2));
+    EXPECT_EQ(map->AllUnitNum, 3);
+    EXPECT_NE(map->gameObject()->GetComponent<Map>(), nullptr);
+
+    EXPECT_EQ(seen.unit, "Walker");
+    EXPECT_EQ(seen.field, "x");
+    EXPECT_TRUE(seen.hadUnit && seen.hadBody && seen.hadCollider);
+    EXPECT_TRUE(ErrorContains("map Map_Fixture unit Walker: no kind 'Unregistered'"));
+
+    BaseUnit* person = Unit(map, "Walker");
+    EXPECT_EQ(person->transform()->GetChild(0)->gameObject()->name(), "Guide") << "markers are first children";
+    eng::Transform* model = person->transform()->Find("Model");
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->childCount(), 5);
+    EXPECT_TRUE(person->gameObject()->GetComponent<eng::Rigidbody>()->isKinematic());
+
+    BaseUnit* crumb = Unit(map, "Crumb");
+    EXPECT_TRUE(crumb->gameObject()->GetComponent<eng::MeshCollider>()->isTrigger());
+    EXPECT_FALSE(crumb->gameObject()->GetComponent<eng::Rigidbody>()->isKinematic());
+    EXPECT_FLOAT_EQ(crumb->gameObject()->GetComponent<eng::Rigidbody>()->mass(), 12.5f);
+
+    // An unknown model is a plain box, logged with map and unit; the unit still works.
+    EXPECT_TRUE(ErrorContains("map Map_Fixture unit Odd: no model 'no_such_model'"));
+    BaseUnit* box = Unit(map, "Odd");
+    ASSERT_TRUE(box->Renderer);
+    EXPECT_EQ(box->Renderer->mesh(), UnitModels::Build("box", *eng::GameObject::Create("probe")));
+    EXPECT_FLOAT_EQ(box->EXP(), 3.0f);
+}
+
+TEST_F(MapLoaderTest, ScriptsAndTheirSetPieces) {
+    json table = {{"Name", "Table"}, {"Model", "table"}, {"Body", "Kinematic"},
+                  {"Boxes", json::array()}, {"Children", {{{"Name", "Table_leg"}, {"Model", "box"}, {"Collider", "None"}}}}};
+    for (int i = 0; i < 5; ++i) table["Boxes"].push_back({{"Center", {0, i, 0}}, {"Size", {1, 1, 1}}});
+    BaseMap* map = BuildMap(json::array(), {{"Script", "Map1"}, {"Decor", {table}},
+                                            {"Map1", {{"Table", "Table"}, {"Table_leg", "Table/Table_leg"}}}});
+    auto* map1 = dynamic_cast<Map1*>(map);
+    ASSERT_NE(map1, nullptr);
+    EXPECT_EQ(map1->Table->gameObject()->name(), "Table");
+    EXPECT_EQ(map1->Table_leg->gameObject()->name(), "Table_leg");
+
+    BaseMap* sky = BuildMap(json::array(), {{"Script", "Map3"}, {"Map3", {{"SkyTop", {0, 0, 1}}, {"SkyBottom", {1, 1, 1}}}}});
+    auto* map3 = dynamic_cast<Map3*>(sky);
+    ASSERT_NE(map3, nullptr);
+    ASSERT_NE(map3->SkyMat, nullptr);
+    EXPECT_EQ(map3->SkyMat->GetColor("_TopColor"), eng::Color(0, 0, 1, 1));
+}
+
+TEST_F(MapLoaderTest, InvalidMapsNameWhatIsWrong) {
+    struct Case {
+        json map;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {json::array(), "a map is a JSON object"},
+        {{{"Script", "Map9"}}, "Script is not BaseMap, Map1 or Map3"},
+        {{{"Units", {{{"Name", "Cup"}, {"Model", "cup"}, {"SizeLV", 0}}}}}, "unit Cup: SizeLV is not a whole number from 1"},
+        {{{"Units", {{{"Name", "Cup"}, {"Model", "cup"}, {"Position", {1, 2}}}}}}, "unit Cup: Position is not three numbers"},
+        {{{"Units", {{{"Name", "Cup"}, {"Model", "cup"}, {"Type", "Gold"}}}}}, "unit Cup: Type is neither Food nor LaBaBox"},
+        {{{"Units", {{{"Name", "Cup"}, {"Model", "cup"}, {"Joint", "Saucer"}}}}}, "unit Cup: Joint names no unit of the map ('Saucer')"},
+        {{{"Units", {{{"Name", "Cup"}, {"Model", "cup"}}, {{"Name", "Cup"}, {"Model", "fruit"}}}}}, "unit Cup: two units have this name"},
+        {{{"Units", {{{"Model", "cup"}}}}}, "unit #0 needs a string Name"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MapTemplates::Validate(c.map), c.error) << c.map.dump();
+    EXPECT_FALSE(MapTemplates::Register(engine->resources(), "Broken", cases[2].map));
+    EXPECT_FALSE(engine->resources().HasTemplate("Map/Broken"));
+    EXPECT_TRUE(ErrorContains("map Broken: unit Cup: SizeLV"));
+}
+
+TEST_F(MapLoaderTest, FolderRegistersReadableMapsAndLogsTheOthersWithTheirPath) {
+    WriteMaps({{"Map_Good.json", R"({"Units": [{"Name": "Cup", "Model": "cup"}]})"},
+               {"Map_Torn.json", R"({"Units": [{"Name": "Cup", )"},
+               {"Map_Wrong.json", R"({"Units": [{"Name": "Cup", "Model": 5}]})"},
+               {"notes.txt", "not a map"}});
+    EXPECT_EQ(MapTemplates::RegisterFolder(engine->resources()), 1);
+    EXPECT_TRUE(engine->resources().HasTemplate("Map/Map_Good"));
+    EXPECT_FALSE(engine->resources().HasTemplate("Map/Map_Torn"));
+    EXPECT_FALSE(engine->resources().HasTemplate("Map/Map_Wrong"));
+    EXPECT_TRUE(ErrorContains((dir / "Maps" / "Map_Torn.json").string() + " is not valid JSON"));
+    EXPECT_TRUE(ErrorContains((dir / "Maps" / "Map_Wrong.json").string() + ": unit Cup: Model is not a string"));
+
+    // Copies of the template are live maps with live units.
+    eng::GameObject* copy = engine->resources().Instantiate("Map/Map_Good");
+    ASSERT_NE(copy, nullptr);
+    BaseUnit* cup = Unit(copy->GetComponent<BaseMap>(), "Cup");
+    ASSERT_NE(cup, nullptr);
+    EXPECT_FLOAT_EQ(cup->EXP(), 2.0f);
+    EXPECT_EQ(cup->InitMat->name(), UnitMaterials::kUnit);
+}
+
+TEST_F(MapLoaderTest, BakerCountsActiveFoodAndMeasuresBounds) {
+    json slot = UnitNode("Slot", "slotbox", 1, 3);
+    slot["Type"] = "LaBaBox";
+    json hidden = UnitNode("Hidden", "cup", 1, 6);
+    hidden["Active"] = false;
+    json big = UnitNode("Big", "box", 2, -3);
+    big["Scale"] = {2, 2, 2};
+    json rotated = UnitNode("Turned", "box", 2, -6);
+    rotated["Rotation"] = {0, 45, 0};
+    const json map = {{"Units", {UnitNode("Cup", "cup", 1), slot, hidden, big, rotated}}};
+
+    std::string error;
+    const auto baked = MapBaker(20).Bake(map, "Map_Bake", &error);
+    ASSERT_TRUE(baked) << error;
+    EXPECT_EQ((*baked)["AllUnitNum"], 3) << "the cup, the big box and the turned box: no slot box, no hidden unit";
+    const auto unit = [&](const char* name) {
+        for (const json& u : (*baked)["Units"]) {
+            if (u["Name"] == name) return u;
+        }
+        return json();
+    };
+    // The diagonal of the local bounds times the world scale: a unit cube is sqrt(3) across.
+    EXPECT_NEAR(unit("Big")["BoundBoxSize"].get<float>(), 2.0f * std::sqrt(3.0f), 1e-4f);
+    EXPECT_NEAR(unit("Turned")["BoundBoxSize"].get<float>(), std::sqrt(3.0f), 1e-4f);
+    EXPECT_NEAR(unit("Big")["Mass"].get<float>(), 8.0f * 10000.0f, 8.0f * 10000.0f * 0.05f);
+    EXPECT_GT(unit("Hidden")["Mass"].get<float>(), 0.0f);
+
+    const auto broken = MapBaker(20).Bake({{"Units", {{{"Name", "Cup"}}}}}, "Map_Bad", &error);
+    EXPECT_FALSE(broken);
+    EXPECT_EQ(error, "map Map_Bad: unit Cup: Model is not a string");
+}
+
+TEST_F(MapLoaderTest, ShippedTestMapIsRegisteredAndKeepsTheContentRules) {
+    engine->resources().SetRoot(SLIME_RESOURCE_DIR);
+    ASSERT_GE(MapTemplates::RegisterFolder(engine->resources()), 1);
+    eng::GameObject* copy = engine->resources().Instantiate("Map/Map_Test");
+    ASSERT_NE(copy, nullptr);
+    auto* map = copy->GetComponent<BaseMap>();
+    ASSERT_NE(map, nullptr);
+
+    const LevelModel* level = DataContral::CurrentLevel();
+    std::map<int, int> perLevel;
+    int food = 0, slots = 0;
+    for (BaseUnit* unit : copy->GetComponentsInChildren<BaseUnit>()) {
+        ++perLevel[unit->SizeLV];
+        if (unit->UnitType == BaseUnitType::Food) ++food;
+        if (unit->UnitType == BaseUnitType::LaBaBox) ++slots;
+        EXPECT_GT(unit->BoundBoxSize, 0.0f) << unit->Name << " is baked";
+        EXPECT_GT(unit->gameObject()->GetComponent<eng::Rigidbody>()->mass(), 1.0f) << unit->Name << " is baked";
+        // Smaller than a slime of its level: its widest side below the slime's body size.
+        const GameExtension::Bounds b = GameExtension::GetLocalBounds_Prefab(unit->gameObject(), true);
+        const float widest = std::max({b.size.x, b.size.z}) * unit->transform()->lossyScale().x;
+        EXPECT_LT(widest, level->GetSize(unit->SizeLV - 1)) << unit->Name;
+        // Inside the walls, with room around it for the slime to come near.
+        const glm::vec3 p = unit->Pos();
+        EXPECT_LT(std::max(std::abs(p.x), std::abs(p.z)), 13.5f) << unit->Name;
+    }
+    EXPECT_EQ(map->AllUnitNum, food);
+    EXPECT_EQ(slots, 1);
+    EXPECT_GE(perLevel[1], 10);
+    EXPECT_GE(perLevel[2], 8);
+    EXPECT_GE(perLevel[3], 5);
+    EXPECT_EQ(perLevel.size(), 3u);
+    EXPECT_NE(copy->transform()->Find("Person_01"), nullptr);
+}
+
+}  // namespace
