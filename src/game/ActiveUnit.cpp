@@ -11,6 +11,8 @@
 #include "game/UnitPrepareState.h"
 #include "game/UnitRunState.h"
 
+#include <utility>
+
 namespace {
 constexpr int kUpdateTag = 1;
 constexpr int kFreeUpdateTag = 2;

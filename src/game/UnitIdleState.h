@@ -17,7 +17,7 @@ public:
     void OnExit() override {}
     void OnCustomEvent(const std::string& /*key*/) override {}
 
-protected:
+private:
     ActiveUnit* unit_;
     eng::Ref<BasePlayer> player_;
 };
