@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Material.h"
+#include "engine/MaterialPropertyBlock.h"
 
 #include <glm/glm.hpp>
 
@@ -23,6 +24,12 @@ public:
     // This renderer's own copy of its material, made on first use, so changes stay local.
     const std::shared_ptr<Material>& material();
 
+    // This renderer's values over its material's (copied out and written back whole).
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = propertyBlock_; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+    // The block's value if it has one, else the material's.
+    float GetFloat(std::string_view name) const;
+
     // The material to draw with: the fallback when none is set.
     const Material& DrawMaterial() const;
 
@@ -35,6 +42,7 @@ protected:
 private:
     std::shared_ptr<Material> sharedMaterial_;
     std::shared_ptr<Material> ownMaterial_;  // the copy material() made, to know it is ours
+    MaterialPropertyBlock propertyBlock_;
 };
 
 }  // namespace eng

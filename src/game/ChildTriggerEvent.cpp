@@ -1,10 +1,12 @@
 #include "game/ChildTriggerEvent.h"
 
 #include "engine/Collider.h"
+#include "engine/Collider2D.h"
 #include "engine/GameObject.h"
 
 void ChildTriggerEvent::set_State(bool enabled) {
     if (auto* collider = gameObject()->GetComponent<eng::Collider>()) collider->set_enabled(enabled);
+    if (auto* collider = gameObject()->GetComponent<eng::Collider2D>()) collider->set_enabled(enabled);
 }
 
 void ChildTriggerEvent::CleanEvent() {

@@ -1,4 +1,7 @@
 #include "engine/PhysicsFixture.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/CircleCollider2D.h"
+#include "engine/Rigidbody2D.h"
 #include "game/ChildTriggerEvent.h"
 
 #include <string>
@@ -54,17 +57,42 @@ TEST_F(ChildTriggerTest, StateSwitchesTheCollider) {
     EXPECT_EQ(heard, (Strings{"+food"}));
 }
 
+// The same forwarder on a flat trigger: a 2D body passing through it.
+TEST_F(ChildTriggerTest, ForwardsTwoDimensionalContactsAndSwitchesThatCollider) {
+    auto* flat = eng::GameObject::Create("flat");
+    flat->AddComponent<eng::BoxCollider2D>()->set_isTrigger(true);
+    auto* flatForwarder = flat->AddComponent<ChildTriggerEvent>();
+    Strings flatHeard;
+    auto note = [&](const char* what) {
+        return [&flatHeard, what](eng::Collider2D* c) { flatHeard.push_back(what + c->gameObject()->name()); };
+    };
+    flatForwarder->onTriggerEnter2DEvent.AddListener(note("+"));
+    flatForwarder->onTriggerExit2DEvent.AddListener(note("-"));
+    auto* ball = eng::GameObject::Create("ball");
+    ball->AddComponent<eng::CircleCollider2D>();
+    ball->AddComponent<eng::Rigidbody2D>()->set_isKinematic(true);
+    Steps(1);
+    flatForwarder->set_State(false);
+    Steps(1);
+    EXPECT_FALSE(flat->GetComponent<eng::Collider2D>()->enabled());
+    EXPECT_EQ(flatHeard, (Strings{"+ball", "-ball"}));
+}
+
 TEST_F(ChildTriggerTest, CleanEventDropsEveryListener) {
     int twoD = 0;
+    auto* flat = forwarder->gameObject()->AddComponent<eng::BoxCollider2D>();
+    flat->set_isTrigger(true);
     forwarder->onTriggerEnter2DEvent.AddListener([&](eng::Collider2D*) { ++twoD; });
     forwarder->onTriggerExit2DEvent.AddListener([&](eng::Collider2D*) { ++twoD; });
     forwarder->CleanEvent();
+    auto* ball = Make("ball", {5, 0, 0});
+    ball->AddComponent<eng::CircleCollider2D>();
+    ball->AddComponent<eng::Rigidbody2D>()->set_gravityScale(0);
     MoveOwner({5, 0, 0});
     MoveOwner({0, 0, 0});
-    forwarder->OnTriggerEnter2D(nullptr);
-    forwarder->OnTriggerExit2D(nullptr);
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(twoD, 0);
+    EXPECT_EQ(ball->GetComponent<ContactLog>()->events.size(), 2u);  // the contacts did happen
 }
 
 }  // namespace
