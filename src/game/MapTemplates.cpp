@@ -148,7 +148,6 @@ std::shared_ptr<eng::Mesh> BuildModel(eng::GameObject& go, const std::string& mo
 
 void BuildDecor(eng::Transform* parent, const Json& node, std::string_view mapName) {
     eng::GameObject* go = eng::GameObject::Create(node["Name"].get<std::string>(), parent);
-    go->SetActive(false);
     Place(go->transform(), node);
     const std::shared_ptr<eng::Mesh> mesh = BuildModel(*go, node["Model"].get<std::string>(), mapName);
     const std::string collider = node.value("Collider", std::string("Box"));
@@ -171,12 +170,11 @@ void BuildDecor(eng::Transform* parent, const Json& node, std::string_view mapNa
     if (auto it = node.find("Children"); it != node.end()) {
         for (const Json& child : *it) BuildDecor(go->transform(), child, mapName);
     }
-    go->SetActive(node.value("Active", true));
+    if (!node.value("Active", true)) go->SetActive(false);
 }
 
 BaseUnit* BuildUnit(eng::Transform* parent, const Json& node, std::string_view mapName, bool withKinds) {
     eng::GameObject* go = eng::GameObject::Create(node["Name"].get<std::string>(), parent);
-    go->SetActive(false);  // a live build wakes the unit only once it is complete
     Place(go->transform(), node);
     if (auto it = node.find("Markers"); it != node.end()) {
         for (const Json& m : *it) Place(eng::GameObject::Create(m["Name"].get<std::string>(), go->transform())->transform(), m);
@@ -211,7 +209,7 @@ BaseUnit* BuildUnit(eng::Transform* parent, const Json& node, std::string_view m
             }
         }
     }
-    go->SetActive(node.value("Active", true));
+    if (!node.value("Active", true)) go->SetActive(false);
     return unit;
 }
 
@@ -262,6 +260,9 @@ std::string MapTemplates::Validate(const Json& map) {
 
 BaseMap* MapTemplates::Build(eng::GameObject& root, const Json& map, std::string_view mapName, bool withKinds) {
     const std::string script = map.value("Script", std::string("BaseMap"));
+    // A live root wakes its map and units only once they are complete.
+    const bool active = root.activeSelf();
+    root.SetActive(false);
     const float scale = map.value("Scale", 1.0f);
     root.transform()->set_localScale(glm::vec3(scale));
     for (const Json& d : map.value("Decor", Json::array())) BuildDecor(root.transform(), d, mapName);
@@ -300,6 +301,7 @@ BaseMap* MapTemplates::Build(eng::GameObject& root, const Json& map, std::string
     root.AddComponent<Map>();
     base->PlayerPos = Vec3(map, "PlayerPos", glm::vec3(0));
     base->AllUnitNum = map.value("AllUnitNum", 0);
+    root.SetActive(active);
     return base;
 }
 
