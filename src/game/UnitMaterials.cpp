@@ -18,7 +18,7 @@ void UnitMaterials::Register(eng::Resources& resources) {
         auto unit = Lit(name);
         auto outline = eng::Material::Make("OutLine/" + name, Kind::Outline, unit->color());
         outline->set_flat(true);
-        outline->SetColor("_OutlineColor", eng::Color(1.0f, 0.95f, 0.35f, 1.0f));
+        outline->SetColor("_OutlineColor", eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
         outline->SetFloat("_Outline", kOutlineWidth);
         resources.Register<eng::Material>(name, unit);
         resources.Register<eng::Material>(outline->name(), outline);

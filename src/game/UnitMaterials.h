@@ -16,7 +16,7 @@ class UnitMaterials {
 public:
     static constexpr const char* kUnit = "UnitLit";    // edible props
     static constexpr const char* kDecor = "DecorLit";  // ground and walls (never highlighted)
-    static constexpr float kOutlineWidth = 0.04f;      // in the model's own units
+    static constexpr float kOutlineWidth = 0.06f;      // in the model's own units
 
     static std::vector<std::string> UnitMaterialNames() { return {kUnit}; }
 
