@@ -11,6 +11,7 @@ class Transform;
 class Routine;
 class RoutineTask;
 class Collider;
+class Collider2D;
 class CloneMap;
 
 // Handle of a started routine; StopRoutine takes it. Zero is "none".
@@ -52,6 +53,8 @@ public:
     virtual void OnTriggerExit(Collider* /*other*/) {}
     virtual void OnCollisionEnter(Collider* /*other*/) {}
     virtual void OnCollisionExit(Collider* /*other*/) {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
     // After Instantiate copied this component: point references into the template at the copies.
     virtual void OnInstantiated(const CloneMap& /*map*/) {}
 

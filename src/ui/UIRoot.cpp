@@ -91,6 +91,31 @@ BasePanel* UIRoot::FindByTypeName(std::string_view typeName) const {
     return nullptr;
 }
 
+BasePanel* UIRoot::Add(std::string_view typeName) {
+    const std::string path = PanelPath(typeName);
+    if (!eng::Resources::Get().HasTemplate(path)) {
+        if (unknownPanels_.emplace(typeName).second) eng::Log::Error("UIRoot: no panel template {}", path);
+        return nullptr;
+    }
+    eng::GameObject* prefab = LoadPanelTemplate(path);
+    if (!prefab) return nullptr;
+    // The template's panel says which type the name stands for, so the open one is matched by
+    // exact type, as Add<T> matches it.
+    const BasePanel* kind = prefab->GetComponent<BasePanel>();
+    if (!kind) {
+        ReportMissingPanel(path, typeName);
+        return nullptr;
+    }
+    const std::size_t i = IndexOf(typeid(*kind));
+    if (i < m_currentUI.size()) {
+        m_currentUI[i]->Show();
+        return m_currentUI[i].get();
+    }
+    BasePanel* panel = eng::GameObject::Instantiate(prefab, Root)->GetComponent<BasePanel>();
+    Open(*panel);
+    return panel;
+}
+
 eng::GameObject* UIRoot::LoadPanelTemplate(const std::string& path) const {
     if (!Root) {
         eng::Log::Error("UIRoot: cannot open {}: this UIRoot has no child 'Root'", path);

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <queue>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -98,6 +99,11 @@ public:
         return panel;
     }
 
+    // Add<T> for the panel type whose template is "UI/<typeName>", for code that cannot name the
+    // class (screens built later). Null when no template is registered under that name (logged
+    // once per name) or it has no panel on its root.
+    BasePanel* Add(std::string_view typeName);
+
     // The first open panel whose run-time type is exactly T.
     template <class T>
     T* Get() const {
@@ -149,5 +155,6 @@ private:
     void Place() const;
 
     eng::Canvas* canvas_ = nullptr;
+    std::set<std::string, std::less<>> unknownPanels_;  // names already reported as unregistered
     int closeDepth_ = 0;  // closes running, counting those made from inside a close
 };

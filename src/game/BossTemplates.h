@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+namespace eng {
+class Resources;
+}
+
+// The boss arena of the play scene, "Boss/BossMap": root "BossMap" with the arena floor and
+// "BossList", one placeholder boss per map index (tinted primitives with "Model", its animator and
+// "AttackPoint"). The bosses start StartZ ahead of the slime's arena spot, far enough beyond their
+// attack line that the last unit spat still lands after they have sped up.
+class BossTemplates {
+public:
+    static constexpr std::string_view ArenaPath{"Boss/BossMap"};
+    static constexpr int BossCount = 5;
+    static constexpr float StartZ = 120.0f;
+
+    static void Register(eng::Resources& resources);
+};

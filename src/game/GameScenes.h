@@ -1,0 +1,19 @@
+#pragma once
+
+namespace eng {
+class Engine;
+}
+
+// The play scenes "Play" (main mode) and "TutorialPlay" (the first game). Each builds the camera
+// rig, the controller with the slime as its child "MainPlayer", the map, the unit pool "Pool",
+// the joystick on a screen canvas and the lights; "Play" adds the boss arena "BossMap".
+void RegisterGameScenes(eng::Engine& engine);
+
+// Makes what the boot scene owns when it is missing (the frame hub, ToolManager, the pool roots,
+// the panel root with its input module, the sound service, the showcase rig) and registers the
+// templates the play scenes use (maps, slime, bosses, clock, in-game screens, unit materials).
+// Safe to call again: what exists is kept.
+void EnsurePersistentServices();
+
+// What the main screen's start button does: opens the in-game HUD and starts the game.
+void StartMainGame();

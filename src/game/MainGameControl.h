@@ -1,0 +1,53 @@
+#pragma once
+#include "core/EvtDispatcher.h"
+#include "core/IEnumeratorItem.h"
+#include "engine/Ref.h"
+#include "game/BaseGameControl.h"
+
+#include <memory>
+
+class BaseBoss;
+class BaseUnit;
+class MainPlayer;
+namespace eng {
+class Transform;
+}
+
+// The controller of the main mode (scene "Play"): the level's map and boss, the clock pickup
+// offered every 15 s, the extra-time offer, the boss stage and its end.
+class MainGameControl : public BaseGameControl {
+public:
+    inline static MainGameControl* Inst = nullptr;
+    static constexpr float ClockWait = 15.0f;  // seconds away, then seconds shown
+
+    eng::Ref<eng::Transform> BossMap;   // the scene object "BossMap"
+    eng::Ref<eng::Transform> UnitPool;  // the scene object "Pool": parent of spat units
+    eng::Ref<eng::Transform> Clock;     // the clock pickup, made on first use
+    eng::Ref<BaseBoss> Boss;
+    eng::Ref<MainPlayer> mainPlayer;
+    bool IsShowClock = false;
+
+    // Flies a unit the slime spat at the boss.
+    void ShootUnit(BaseUnit* unit);
+    // Takes the clock off the map; isShow true offers it again after the wait.
+    void HideClock(bool isShow);
+
+    void Init() override;
+    void StartGame() override;
+    void TryEndGame(std::function<void(bool)> playerCB) override;
+    eng::Routine IEndGame(bool result) override;
+    void AllClean() override;
+    void EnterBoss() override;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    eng::Routine IShowClock();
+    eng::Routine IEnterBoss();
+    void OnPlayerLevelUp(EvtArgs args);
+    void ShowClockNow();
+
+    std::unique_ptr<IEnumeratorItem> iShowClock;
+    bool cleaning_ = false;  // AllClean has scheduled the boss stage
+};
