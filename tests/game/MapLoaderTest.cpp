@@ -6,6 +6,7 @@
 #include "game/Map.h"
 #include "game/Map1.h"
 #include "game/Map3.h"
+#include "game/SlimeTemplate.h"
 #include "model/LevelModel.h"
 
 #include <unistd.h>
@@ -199,13 +200,16 @@ TEST_F(MapLoaderTest, ShippedTestMapIsRegisteredAndKeepsTheContentRules) {
         if (unit->UnitType == BaseUnitType::LaBaBox) ++slots;
         EXPECT_GT(unit->BoundBoxSize, 0.0f) << unit->Name << " is baked";
         EXPECT_GT(unit->gameObject()->GetComponent<eng::Rigidbody>()->mass(), 1.0f) << unit->Name << " is baked";
-        // Smaller than a slime of its level: its widest side below the slime's body size.
+        // Smaller than a slime of its level: its widest side below the slime's body width.
         const GameExtension::Bounds b = GameExtension::GetLocalBounds_Prefab(unit->gameObject(), true);
         const float widest = std::max({b.size.x, b.size.z}) * unit->transform()->lossyScale().x;
-        EXPECT_LT(widest, level->GetSize(unit->SizeLV - 1)) << unit->Name;
-        // Inside the walls, with room around it for the slime to come near.
+        const float slime = 2.0f * SlimeTemplate::BodyRadius * level->GetSize(unit->SizeLV - 1);
+        EXPECT_LT(widest, slime) << unit->Name;
+        // Out of the slime's reach where it starts, and inside the walls with room to come near.
         const glm::vec3 p = unit->Pos();
-        EXPECT_LT(std::max(std::abs(p.x), std::abs(p.z)), 13.5f) << unit->Name;
+        EXPECT_GT(glm::distance(p, map->PlayerPos), 1.0f) << unit->Name;
+        const glm::vec3 local = copy->transform()->InverseTransformPoint(p);
+        EXPECT_LT(std::max(std::abs(local.x), std::abs(local.z)), 13.5f) << unit->Name;
     }
     EXPECT_EQ(map->AllUnitNum, food);
     EXPECT_EQ(slots, 1);

@@ -23,7 +23,7 @@ TEST_F(UnitTest, TestMapDrawsItsUnitsWithOutlineAndSeeThroughLooks) {
     ASSERT_NE(map, nullptr);
 
     auto* cam = eng::GameObject::Create("Cam")->AddComponent<eng::Camera>();
-    cam->transform()->set_position({0, 14, -16});
+    cam->transform()->set_position({0, 5.6f, -6.4f});
     cam->transform()->set_eulerAngles({45, 0, 0});
     auto* sun = eng::GameObject::Create("Sun")->AddComponent<eng::Light>();
     sun->transform()->set_eulerAngles({50, 30, 0});
@@ -44,7 +44,7 @@ TEST_F(UnitTest, TestMapDrawsItsUnitsWithOutlineAndSeeThroughLooks) {
         const glm::vec3 s = cam->WorldToScreenPoint(world);
         return image.At(static_cast<int>(s.x) + dx, image.height() - 1 - static_cast<int>(s.y) + dy);
     };
-    const plat::Rgba8 floor = pixel(shot, {0, 0, -1.5f});
+    const plat::Rgba8 floor = pixel(shot, {0, 0, -0.5f});
     EXPECT_GT(floor.g, floor.r) << "the green floor at the centre";
     EXPECT_GT(floor.g, floor.b);
 
