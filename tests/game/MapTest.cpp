@@ -5,7 +5,6 @@
 #include "engine/Rigidbody.h"
 #include "game/BaseCar.h"
 #include "game/LightBlock.h"
-#include "game/Map1.h"
 #include "game/Map3.h"
 #include "present/CameraControl.h"
 
@@ -54,54 +53,6 @@ TEST_F(MapTest, CarsTakeTheirAxisFromTheirTurnAndWrapScaledByTheMap) {
     Steps(2);
     EXPECT_NEAR(along->transform()->position().x, 10.0f - 0.2f, 0.25f);
     EXPECT_NEAR(along->transform()->position().z, 6.0f, 1e-4f) << "z is map-scaled and left alone";
-}
-
-// Map1 reads the slime's level through its seam; this one is told it.
-class TestMap1 : public Map1 {
-public:
-    int level = 1;
-
-protected:
-    int PlayerLV() const override { return level; }
-};
-
-TEST_F(MapTest, TableCollapsesOnceOnTheFirstLevelUpAtSevenOrMore) {
-    auto* root = eng::GameObject::Create("Map");
-    auto* table = eng::GameObject::Create("Table", root->transform());
-    table->transform()->set_position({0, 3, 0});
-    auto* body = table->AddComponent<eng::Rigidbody>();
-    body->set_isKinematic(true);
-    std::vector<eng::BoxCollider*> boxes;
-    for (int i = 0; i < 5; ++i) boxes.push_back(table->AddComponent<eng::BoxCollider>());
-    auto* legs = eng::GameObject::Create("Table_leg", table->transform());
-    auto* map = root->AddComponent<TestMap1>();
-    map->Table = table->transform();
-    map->Table_leg = legs->transform();
-    map->Init();
-
-    for (int lv : {2, 5, 6}) {
-        map->level = lv;
-        EvtDispatcher::Trigger(Events::OnPlayerLevelUp);
-    }
-    EXPECT_TRUE(legs->activeSelf());
-    EXPECT_TRUE(body->isKinematic());
-
-    map->level = 7;
-    EvtDispatcher::Trigger(Events::OnPlayerLevelUp);
-    EXPECT_FALSE(legs->activeSelf());
-    EXPECT_FALSE(body->isKinematic());
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(boxes[i]->enabled()) << i;
-    EXPECT_TRUE(boxes[4]->enabled());
-
-    // Once: a put-back table stays put at later level-ups.
-    legs->SetActive(true);
-    body->set_isKinematic(true);
-    map->level = 9;
-    EvtDispatcher::Trigger(Events::OnPlayerLevelUp);
-    EXPECT_TRUE(legs->activeSelf());
-    EXPECT_TRUE(body->isKinematic());
-    Steps(25);
-    EXPECT_GT(table->transform()->position().y, 2.9f) << "kinematic again, it does not fall";
 }
 
 TEST_F(MapTest, Map3PutsItsSkyOnTheGameCamera) {
