@@ -82,7 +82,11 @@ std::string CheckDecor(const Json& decor, const std::string& where) {
         return where + " needs a string Name and Model";
     const std::string name = where + " " + decor["Name"].get<std::string>();
     if (std::string e = CheckPose(decor); !e.empty()) return name + ": " + e;
-    if (decor.contains("Collider") && !decor["Collider"].is_string()) return name + ": Collider is not a string";
+    if (const Json c = decor.value("Collider", Json("Box")); c != "Box" && c != "Mesh" && c != "None")
+        return name + ": Collider is not Box, Mesh or None";
+    if (const Json b = decor.value("Body", Json("Kinematic")); b != "Kinematic" && b != "Dynamic")
+        return name + ": Body is neither Kinematic nor Dynamic";
+    if (decor.contains("Active") && !decor["Active"].is_boolean()) return name + ": Active is not true or false";
     if (auto it = decor.find("Boxes"); it != decor.end()) {
         if (!it->is_array()) return name + ": Boxes is not a list";
         for (const Json& box : *it) {
@@ -128,6 +132,12 @@ std::string CheckUnit(const Json& unit, std::size_t index) {
         for (const Json& k : *it) {
             if (!k.is_string() && !(k.is_object() && k.value("Kind", Json()).is_string()))
                 return name + ": a kind is a name or an object with a Kind name";
+            if (k.is_object() && k["Kind"] == "BaseCar") {
+                if (k.contains("IsMove") && !k["IsMove"].is_boolean()) return name + ": BaseCar IsMove is not true or false";
+                for (const char* key : {"Min", "Max"}) {
+                    if (k.contains(key) && !k[key].is_number()) return fmt::format("{}: BaseCar {} is not a number", name, key);
+                }
+            }
         }
     }
     return {};
@@ -163,8 +173,6 @@ void BuildDecor(eng::Transform* parent, const Json& node, std::string_view mapNa
         box->set_size(mesh->boundsMax() - mesh->boundsMin());
     } else if (collider == "Mesh" && mesh) {
         go->AddComponent<eng::MeshCollider>()->SetMesh(*mesh);
-    } else if (collider != "None") {
-        eng::Log::Error("map {} decor {}: no collider kind '{}'", mapName, go->name(), collider);
     }
     if (node.contains("Body")) go->AddComponent<eng::Rigidbody>()->set_isKinematic(node.value("Body", "") != "Dynamic");
     if (auto it = node.find("Children"); it != node.end()) {
@@ -249,6 +257,11 @@ std::string MapTemplates::Validate(const Json& map) {
     }
     for (const char* section : {"Map1", "Map3"}) {
         if (map.contains(section) && !map[section].is_object()) return fmt::format("{} is not an object", section);
+    }
+    if (auto it = map.find("Map1"); it != map.end()) {
+        for (const char* key : {"Table", "Table_leg"}) {
+            if (it->contains(key) && !(*it)[key].is_string()) return fmt::format("Map1 {} is not a path", key);
+        }
     }
     if (auto it = map.find("Map3"); it != map.end()) {
         for (const char* key : {"SkyTop", "SkyBottom"}) {

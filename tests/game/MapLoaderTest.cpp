@@ -123,6 +123,10 @@ TEST_F(MapLoaderTest, InvalidMapsNameWhatIsWrong) {
         {{{"Units", {{{"Name", "Cup"}, {"Model", "cup"}, {"Joint", "Saucer"}}}}}, "unit Cup: Joint names no unit of the map ('Saucer')"},
         {{{"Units", {{{"Name", "Cup"}, {"Model", "cup"}}, {{"Name", "Cup"}, {"Model", "fruit"}}}}}, "unit Cup: two units have this name"},
         {{{"Units", {{{"Model", "cup"}}}}}, "unit #0 needs a string Name"},
+        {{{"Units", {{{"Name", "Car"}, {"Model", "car"}, {"Kinds", {{{"Kind", "BaseCar"}, {"Min", "far"}}}}}}}},
+         "unit Car: BaseCar Min is not a number"},
+        {{{"Decor", {{{"Name", "Floor"}, {"Model", "ground"}, {"Body", true}}}}}, "decor Floor: Body is neither Kinematic nor Dynamic"},
+        {{{"Decor", {{{"Name", "Floor"}, {"Model", "ground"}, {"Collider", "Sphere"}}}}}, "decor Floor: Collider is not Box, Mesh or None"},
     };
     for (const auto& c : cases) EXPECT_EQ(MapTemplates::Validate(c.map), c.error) << c.map.dump();
     EXPECT_FALSE(MapTemplates::Register(engine->resources(), "Broken", cases[2].map));
