@@ -154,19 +154,24 @@ void BasePlayer::EatFood(BaseUnit* food) {
     AddEXP(food->EXP());
     food->CloseCollider();
     food->ResetMat();
-    ++EatNum;
-    eng::Transform* t = food->transform();
-    if (EatNum == 1 && EatPoint) {
-        eng::DOMove(t, EatPoint->position(), kFlySeconds);
-        eng::Ref<eng::GameObject> go = food->gameObject();
-        eng::DOScale(t, 0.0f, kFlySeconds).OnComplete([go] {
-            if (go) go->SetActive(false);
-        });
+    if (++EatNum == 1) {
+        FlyToMouth(food);
     } else {
         food->gameObject()->SetActive(false);
     }
     EatUnitList.emplace_back(food);
     EvtDispatcher::Trigger(Events::OnEatUnit);
+}
+
+void BasePlayer::FlyToMouth(BaseUnit* unit, std::function<void()> done) {
+    eng::Transform* t = unit->transform();
+    if (EatPoint) eng::DOMove(t, EatPoint->position(), kFlySeconds);
+    eng::Ref<eng::GameObject> go = unit->gameObject();
+    eng::Ref<BasePlayer> self = this;
+    eng::DOScale(t, 0.0f, kFlySeconds).OnComplete([go, self, done = std::move(done)] {
+        if (go) go->SetActive(false);
+        if (self && done) done();
+    });
 }
 
 void BasePlayer::OnSkinChange(EvtArgs /*args*/) {}
@@ -302,6 +307,10 @@ void BasePlayer::SwitchWing(int index) {
 
 void BasePlayer::AddAttribute(AttributeType type, float value) {
     TempAttributeValues[type] += value;
+    Celebrate();
+}
+
+void BasePlayer::Celebrate() {
     Play(LevelUpEffect);
     PlaySound("升级成功音效");
 }

@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -113,6 +114,11 @@ protected:
     glm::vec3 TipPoint() const;
     // The first floating tip of this frame; later ones are dropped.
     void ShowFrameTip(const std::string& text);
+    // Flies the unit into the mouth, shrinking to nothing over 0.2 s, then deactivates it and
+    // calls done (if the slime is still there).
+    void FlyToMouth(BaseUnit* unit, std::function<void()> done = nullptr);
+    // The level-up effect and sound of a granted bonus or upgrade.
+    void Celebrate();
     // Stops the free update and the per-frame update.
     void UnregisterUpdates();
 

@@ -8,8 +8,11 @@
 #include "engine/Rigidbody.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
+#include "game/BaseBoss.h"
+#include "game/BaseGameControl.h"
 #include "game/BaseMap.h"
 #include "game/BaseUnit.h"
+#include "game/MainGameControl.h"
 #include "game/PlayerMoveContral.h"
 #include "model/DataContral.h"
 #include "model/EvolveModel.h"
@@ -18,20 +21,9 @@
 #include "model/SkinModel.h"
 #include "present/AudioControl.h"
 #include "ui/UIRoot.h"
+#include "ui/screens/GamePanel.h"
 
 #include <cmath>
-
-// Until the controllers and the HUD are merged in.
-#if __has_include("game/MainGameControl.h")
-#define SLIME_HAS_CONTROL 1
-#include "game/BaseBoss.h"
-#include "game/BaseGameControl.h"
-#include "game/MainGameControl.h"
-#endif
-#if __has_include("ui/screens/GamePanel.h")
-#define SLIME_HAS_HUD 1
-#include "ui/screens/GamePanel.h"
-#endif
 
 namespace {
 
@@ -70,7 +62,10 @@ void MainPlayer::StartGame() {
     RefreshProgress();
 }
 
-int MainPlayer::GetInitLV() { return DataContral::EvolveSystem() ? static_cast<int>(Attribute(AttributeType::InitLevel)) : 1; }
+int MainPlayer::GetInitLV() {
+    const EvolveModel* evolve = DataContral::EvolveSystem();
+    return evolve ? evolve->GetAttribute_Int(AttributeType::InitLevel) : BasePlayer::GetInitLV();
+}
 
 float MainPlayer::GetSize(int index) {
     const LevelModel* level = DataContral::CurrentLevel();
@@ -106,9 +101,7 @@ void MainPlayer::OnSkinChange(EvtArgs /*args*/) { InitLV(); }
 
 void MainPlayer::OnLVAdd() {
     BasePlayer::OnLVAdd();
-#ifdef SLIME_HAS_HUD
     if (GamePanel* hud = HUD()) hud->LevelUp();
-#endif
 }
 
 void MainPlayer::OnLVChange() {
@@ -141,11 +134,9 @@ eng::Routine MainPlayer::IAttack() {
                 if (AudioControl* audio = AudioControl::Inst()) audio->ShowChangeSFX("吐东西时升调");
             }
             for (int i = 0; i < shots; ++i) {
-                [[maybe_unused]] BaseUnit* unit = EatUnitList.back().get();
+                BaseUnit* unit = EatUnitList.back().get();
                 EatUnitList.pop_back();
-#ifdef SLIME_HAS_CONTROL
                 if (unit && MainGameControl::Inst) MainGameControl::Inst->ShootUnit(unit);
-#endif
                 SetSize(base + step * static_cast<float>(EatUnitList.size()), false);
                 if (EatUnitList.empty()) {
                     SetBossSpeed(6);
@@ -168,8 +159,7 @@ void MainPlayer::Move(glm::vec3 direction) {
 
 void MainPlayer::OnMainItemUp(const EvtArgs& args) {
     if (EvtArgRead::Int(args, 0) == kSizeItemId) AdjustLV(1, 0);
-    if (LevelUpEffect) LevelUpEffect->Play();
-    if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX("升级成功音效", 0, 1);
+    Celebrate();
 }
 
 void MainPlayer::ResetTra() {
@@ -179,16 +169,8 @@ void MainPlayer::ResetTra() {
 
 void MainPlayer::EatLaBaBox(BaseUnit* box) {
     box->CloseCollider();  // taken once, however long it flies
-    eng::Transform* t = box->transform();
-    if (EatPoint) eng::DOMove(t, EatPoint->position(), 0.2f);
-    eng::Ref<eng::GameObject> go = box->gameObject();
-    eng::Ref<MainPlayer> self = this;
-    eng::DOScale(t, 0.0f, 0.2f).OnComplete([go, self] {
-        if (go) go->SetActive(false);
-        if (!self || self->HasEndGame() || !UIRoot::Inst) return;
-#ifdef SLIME_HAS_HUD
-        UIRoot::Inst->Add("BoxReward2Panel");
-#endif
+    FlyToMouth(box, [this] {
+        if (!HasEndGame() && UIRoot::Inst) UIRoot::Inst->Add("BoxReward2Panel");
     });
 }
 
@@ -199,12 +181,10 @@ void MainPlayer::Hurt() {
 
 void MainPlayer::LateUpdate() {
     if (EatNum > 0 || progressDirty_) RefreshProgress();
-#ifdef SLIME_HAS_CONTROL
     if (EatNum > 0) {
         BaseGameControl* control = BaseGameControl::Inst;
         if (control && control->Map && EatUnitNum() >= control->Map->AllUnitNum) control->AllClean();
     }
-#endif
     EatNum = 0;
     progressDirty_ = false;
 }
@@ -214,24 +194,14 @@ void MainPlayer::OnDestroy() {
     EvtDispatcher::RemoveListener(Events::OnMainItemUp, EvtListener(this, 0, nullptr));
 }
 
-GamePanel* MainPlayer::HUD() {
-#ifdef SLIME_HAS_HUD
-    return UIRoot::Inst ? UIRoot::Inst->Get<GamePanel>() : nullptr;
-#else
-    return nullptr;
-#endif
-}
+GamePanel* MainPlayer::HUD() { return UIRoot::Inst ? UIRoot::Inst->Get<GamePanel>() : nullptr; }
 
 void MainPlayer::RefreshProgress() {
-#ifdef SLIME_HAS_HUD
     if (GamePanel* hud = HUD()) {
         hud->RefreshProgress(static_cast<float>(SizeLV), std::trunc(CurrentEXP), std::trunc(MaxEXP));
     }
-#endif
 }
 
-void MainPlayer::SetBossSpeed([[maybe_unused]] float speedMultiple) {
-#ifdef SLIME_HAS_CONTROL
+void MainPlayer::SetBossSpeed(float speedMultiple) {
     if (MainGameControl::Inst && MainGameControl::Inst->Boss) MainGameControl::Inst->Boss->SpeedMultiple = speedMultiple;
-#endif
 }

@@ -2,8 +2,18 @@
 
 #include "engine/Animator.h"
 #include "engine/Collider.h"
+#include "engine/Image.h"
+#include "game/BaseGameControl.h"
+#include "game/BaseMap.h"
 
 namespace {
+
+// A controller that only notes when the map is eaten empty.
+class CleanCounter : public BaseGameControl {
+public:
+    void AllClean() override { ++cleans; }
+    int cleans = 0;
+};
 
 class PlayerEatTest : public SlimeTest {
 public:
@@ -63,6 +73,7 @@ TEST_F(PlayerEatTest, ASlotBoxFliesInForNoExperienceAndIsNotEatenOnceTheGameHasE
     EXPECT_FALSE(box->Colliders[0]->enabled()) << "taken once";
     Steps(12);
     EXPECT_FALSE(box->gameObject()->activeSelf());
+    EXPECT_TRUE(LogContains("no panel template UI/BoxReward2Panel")) << "the reel is asked for by name";
 
     slime->EndGame();
     BaseUnit* late = MakeUnit(1, InReach(), BaseUnitType::LaBaBox);
@@ -72,6 +83,46 @@ TEST_F(PlayerEatTest, ASlotBoxFliesInForNoExperienceAndIsNotEatenOnceTheGameHasE
     EXPECT_TRUE(late->gameObject()->activeSelf());
     EXPECT_EQ(slime->EatUnitList.size(), 1u) << "food is still swallowed: the range keeps listening";
     EXPECT_EQ(slime->EatUnitList[0].get(), food);
+}
+
+TEST_F(PlayerEatTest, TheHudHearsOfBitesAndOfLevelsFromElsewhereInTheFrameTheyHappen) {
+    GamePanel* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    slime->StartGame();
+    EXPECT_EQ(hud->LVTmp->text(), "LV.1");
+
+    slime->AdjustLV(2, 0);  // a level from the slot-box reel
+    EXPECT_EQ(hud->LVTmp->text(), "LV.1") << "told at the end of the frame";
+    Steps(1);
+    EXPECT_EQ(hud->LVTmp->text(), "LV.3");
+    EXPECT_TRUE(hud->BigImg->gameObject()->activeSelf()) << "the level-up banner";
+
+    const float before = hud->ExpProgress;
+    MakeUnit(1, InReach());
+    Steps(1);
+    ASSERT_EQ(slime->EatUnitNum(), 1);
+    EXPECT_GT(hud->ExpProgress, before);
+}
+
+TEST_F(PlayerEatTest, TheBiteThatEmptiesTheMapTellsTheController) {
+    auto* holder = eng::GameObject::Create("Control");
+    holder->SetActive(false);
+    slime->transform()->SetParent(holder->transform());
+    auto* control = holder->AddComponent<CleanCounter>();
+    control->Map = eng::GameObject::Create("Map")->AddComponent<BaseMap>();
+    control->Map->AllUnitNum = 2;
+    holder->SetActive(true);
+    ASSERT_EQ(control->Player.get(), slime);
+    slime->StartGame();
+
+    MakeUnit(1, InReach());
+    Steps(1);
+    EXPECT_EQ(control->cleans, 0);
+    MakeUnit(1, InReach());
+    Steps(1);
+    EXPECT_EQ(control->cleans, 1);
+    Steps(5);
+    EXPECT_EQ(control->cleans, 1) << "only frames with a bite look";
 }
 
 TEST_F(PlayerEatTest, TheHighlightPassOutlinesEdibleUnitsInReachOnly) {

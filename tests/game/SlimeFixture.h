@@ -20,6 +20,8 @@
 #include "present/PresentFixture.h"
 #include "present/Tip.h"
 #include "ui/UIRoot.h"
+#include "ui/screens/GamePanel.h"
+#include "ui/screens/ScreenTemplates.h"
 
 #include <deque>
 #include <string>
@@ -39,6 +41,7 @@ public:
         WorldModel& world = ProgressionTest::MakePlayer();
         world.InitData(*world.Info);
         MakePools();
+        for (const char* key : {"EatSound", "吐东西时升调", "身体变大时播放一次", "升级成功音效"}) AddClip(key, 0.05);
         MakeAudio();
         eng::GameObject::Create("GameSupport")->AddComponent<GameSupport>();
         ui = UIRoot::Create();
@@ -97,6 +100,13 @@ public:
             }
         }
         return out;
+    }
+
+    // The in-game HUD from its shipped layout, open.
+    GamePanel* OpenHud() {
+        engine->resources().SetRoot(SLIME_RESOURCE_DIR);
+        RegisterGameScreens(engine->resources());
+        return ui->Add<GamePanel>();
     }
 
     // Counts the raises of evt from now on.
