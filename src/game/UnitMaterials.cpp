@@ -32,9 +32,3 @@ void UnitMaterials::Register(eng::Resources& resources) {
     resources.Register<eng::Material>(config.TrailRendererMat,
                                       eng::Material::Make(config.TrailRendererMat, Kind::Transparent, eng::Color(1, 1, 1, 0.6f)));
 }
-
-std::shared_ptr<eng::Material> UnitMaterials::Get(const std::string& path) {
-    eng::Resources& resources = eng::Resources::Get();
-    if (!resources.LoadAsset<eng::Material>(kUnit)) Register(resources);
-    return eng::Material::Find(path);
-}

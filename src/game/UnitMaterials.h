@@ -23,6 +23,4 @@ public:
     // Registers every unit material, its outline, the decor material, and the transparent and
     // trail materials at the configured paths.
     static void Register(eng::Resources& resources);
-    // The material at path in the current resources, registering the set first if it is missing.
-    static std::shared_ptr<eng::Material> Get(const std::string& path);
 };
