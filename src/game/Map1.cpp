@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Rigidbody.h"
+#include "game/BaseGameControl.h"
+#include "game/BasePlayer.h"
 
 void Map1::Init() { EvtDispatcher::AddListener(Events::OnPlayerLevelUp, EvtListener(this, &Map1::OnPlayerLevelUp)); }
 
@@ -16,7 +18,11 @@ void Map1::OnInstantiated(const eng::CloneMap& map) {
     Table_leg = map.Map(Table_leg.get());
 }
 
-int Map1::PlayerLV() const { return 0; }
+int Map1::PlayerLV() {
+    const BaseGameControl* control = BaseGameControl::Inst;
+    const BasePlayer* player = control ? control->Player.get() : nullptr;
+    return player ? player->SizeLV : 0;
+}
 
 void Map1::OnPlayerLevelUp(EvtArgs) {
     if (PlayerLV() < CollapseLV) return;

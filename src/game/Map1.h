@@ -25,10 +25,10 @@ public:
 
 protected:
     void OnMapDestroy() override;
-    // The size level of the game controller's slime; 0 when there is none.
-    virtual int PlayerLV() const;
 
 private:
+    // The size level of the game controller's slime; 0 when there is none.
+    static int PlayerLV();
     void OnPlayerLevelUp(EvtArgs args);
     void Collapse();
 };

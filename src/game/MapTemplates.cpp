@@ -82,7 +82,11 @@ std::string CheckDecor(const Json& decor, const std::string& where) {
         return where + " needs a string Name and Model";
     const std::string name = where + " " + decor["Name"].get<std::string>();
     if (std::string e = CheckPose(decor); !e.empty()) return name + ": " + e;
-    if (decor.contains("Collider") && !decor["Collider"].is_string()) return name + ": Collider is not a string";
+    if (const Json c = decor.value("Collider", Json("Box")); c != "Box" && c != "Mesh" && c != "None")
+        return name + ": Collider is not Box, Mesh or None";
+    if (const Json b = decor.value("Body", Json("Kinematic")); b != "Kinematic" && b != "Dynamic")
+        return name + ": Body is neither Kinematic nor Dynamic";
+    if (decor.contains("Active") && !decor["Active"].is_boolean()) return name + ": Active is not true or false";
     if (auto it = decor.find("Boxes"); it != decor.end()) {
         if (!it->is_array()) return name + ": Boxes is not a list";
         for (const Json& box : *it) {
@@ -128,6 +132,12 @@ std::string CheckUnit(const Json& unit, std::size_t index) {
         for (const Json& k : *it) {
             if (!k.is_string() && !(k.is_object() && k.value("Kind", Json()).is_string()))
                 return name + ": a kind is a name or an object with a Kind name";
+            if (k.is_object() && k["Kind"] == "BaseCar") {
+                if (k.contains("IsMove") && !k["IsMove"].is_boolean()) return name + ": BaseCar IsMove is not true or false";
+                for (const char* key : {"Min", "Max"}) {
+                    if (k.contains(key) && !k[key].is_number()) return fmt::format("{}: BaseCar {} is not a number", name, key);
+                }
+            }
         }
     }
     return {};
@@ -148,7 +158,6 @@ std::shared_ptr<eng::Mesh> BuildModel(eng::GameObject& go, const std::string& mo
 
 void BuildDecor(eng::Transform* parent, const Json& node, std::string_view mapName) {
     eng::GameObject* go = eng::GameObject::Create(node["Name"].get<std::string>(), parent);
-    go->SetActive(false);
     Place(go->transform(), node);
     const std::shared_ptr<eng::Mesh> mesh = BuildModel(*go, node["Model"].get<std::string>(), mapName);
     const std::string collider = node.value("Collider", std::string("Box"));
@@ -164,19 +173,16 @@ void BuildDecor(eng::Transform* parent, const Json& node, std::string_view mapNa
         box->set_size(mesh->boundsMax() - mesh->boundsMin());
     } else if (collider == "Mesh" && mesh) {
         go->AddComponent<eng::MeshCollider>()->SetMesh(*mesh);
-    } else if (collider != "None") {
-        eng::Log::Error("map {} decor {}: no collider kind '{}'", mapName, go->name(), collider);
     }
     if (node.contains("Body")) go->AddComponent<eng::Rigidbody>()->set_isKinematic(node.value("Body", "") != "Dynamic");
     if (auto it = node.find("Children"); it != node.end()) {
         for (const Json& child : *it) BuildDecor(go->transform(), child, mapName);
     }
-    go->SetActive(node.value("Active", true));
+    if (!node.value("Active", true)) go->SetActive(false);
 }
 
 BaseUnit* BuildUnit(eng::Transform* parent, const Json& node, std::string_view mapName, bool withKinds) {
     eng::GameObject* go = eng::GameObject::Create(node["Name"].get<std::string>(), parent);
-    go->SetActive(false);  // a live build wakes the unit only once it is complete
     Place(go->transform(), node);
     if (auto it = node.find("Markers"); it != node.end()) {
         for (const Json& m : *it) Place(eng::GameObject::Create(m["Name"].get<std::string>(), go->transform())->transform(), m);
@@ -211,7 +217,7 @@ BaseUnit* BuildUnit(eng::Transform* parent, const Json& node, std::string_view m
             }
         }
     }
-    go->SetActive(node.value("Active", true));
+    if (!node.value("Active", true)) go->SetActive(false);
     return unit;
 }
 
@@ -252,6 +258,11 @@ std::string MapTemplates::Validate(const Json& map) {
     for (const char* section : {"Map1", "Map3"}) {
         if (map.contains(section) && !map[section].is_object()) return fmt::format("{} is not an object", section);
     }
+    if (auto it = map.find("Map1"); it != map.end()) {
+        for (const char* key : {"Table", "Table_leg"}) {
+            if (it->contains(key) && !(*it)[key].is_string()) return fmt::format("Map1 {} is not a path", key);
+        }
+    }
     if (auto it = map.find("Map3"); it != map.end()) {
         for (const char* key : {"SkyTop", "SkyBottom"}) {
             if (it->contains(key) && !IsVec3((*it)[key])) return fmt::format("Map3 {} is not three numbers", key);
@@ -262,6 +273,9 @@ std::string MapTemplates::Validate(const Json& map) {
 
 BaseMap* MapTemplates::Build(eng::GameObject& root, const Json& map, std::string_view mapName, bool withKinds) {
     const std::string script = map.value("Script", std::string("BaseMap"));
+    // A live root wakes its map and units only once they are complete.
+    const bool active = root.activeSelf();
+    root.SetActive(false);
     const float scale = map.value("Scale", 1.0f);
     root.transform()->set_localScale(glm::vec3(scale));
     for (const Json& d : map.value("Decor", Json::array())) BuildDecor(root.transform(), d, mapName);
@@ -300,6 +314,7 @@ BaseMap* MapTemplates::Build(eng::GameObject& root, const Json& map, std::string
     root.AddComponent<Map>();
     base->PlayerPos = Vec3(map, "PlayerPos", glm::vec3(0));
     base->AllUnitNum = map.value("AllUnitNum", 0);
+    root.SetActive(active);
     return base;
 }
 

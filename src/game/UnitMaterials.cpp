@@ -18,7 +18,7 @@ void UnitMaterials::Register(eng::Resources& resources) {
         auto unit = Lit(name);
         auto outline = eng::Material::Make("OutLine/" + name, Kind::Outline, unit->color());
         outline->set_flat(true);
-        outline->SetColor("_OutlineColor", eng::Color(1.0f, 0.95f, 0.35f, 1.0f));
+        outline->SetColor("_OutlineColor", eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
         outline->SetFloat("_Outline", kOutlineWidth);
         resources.Register<eng::Material>(name, unit);
         resources.Register<eng::Material>(outline->name(), outline);
@@ -31,10 +31,4 @@ void UnitMaterials::Register(eng::Resources& resources) {
     resources.Register<eng::Material>(config.TransparentMat, see);
     resources.Register<eng::Material>(config.TrailRendererMat,
                                       eng::Material::Make(config.TrailRendererMat, Kind::Transparent, eng::Color(1, 1, 1, 0.6f)));
-}
-
-std::shared_ptr<eng::Material> UnitMaterials::Get(const std::string& path) {
-    eng::Resources& resources = eng::Resources::Get();
-    if (!resources.LoadAsset<eng::Material>(kUnit)) Register(resources);
-    return eng::Material::Find(path);
 }

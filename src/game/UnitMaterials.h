@@ -16,13 +16,11 @@ class UnitMaterials {
 public:
     static constexpr const char* kUnit = "UnitLit";    // edible props
     static constexpr const char* kDecor = "DecorLit";  // ground and walls (never highlighted)
-    static constexpr float kOutlineWidth = 0.04f;      // in the model's own units
+    static constexpr float kOutlineWidth = 0.06f;      // in the model's own units
 
     static std::vector<std::string> UnitMaterialNames() { return {kUnit}; }
 
     // Registers every unit material, its outline, the decor material, and the transparent and
     // trail materials at the configured paths.
     static void Register(eng::Resources& resources);
-    // The material at path in the current resources, registering the set first if it is missing.
-    static std::shared_ptr<eng::Material> Get(const std::string& path);
 };

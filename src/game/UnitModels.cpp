@@ -52,6 +52,8 @@ void Person(eng::GameObject& root) {
     part("Hat_Top", [](eng::MeshBuilder& b) { b.Cylinder(0.1f, 0.25f, Color(0.15f, 0.15f, 0.15f, 1), At({0, 1.05f, 0})); });
     part("Hair", [](eng::MeshBuilder& b) { b.Sphere(0.15f, Color(0.35f, 0.2f, 0.1f, 1), At({0, 0.9f, -0.02f}, vec3(1, 0.8f, 1))); });
     part("Hat_Cone", [](eng::MeshBuilder& b) { b.Cone(0.14f, 0.25f, Color(0.95f, 0.8f, 0.2f, 1), At({0, 1.08f, 0})); });
+    // One look at a time: the body and the first hat until a person's own code draws its look.
+    for (int i = 2; i < model->transform()->childCount(); ++i) model->transform()->GetChild(i)->gameObject()->SetActive(false);
 }
 
 const std::vector<std::pair<const char*, eng::Resources::Builder>>& Kit() {

@@ -6,6 +6,7 @@
 #include "game/Map.h"
 #include "game/Map1.h"
 #include "game/Map3.h"
+#include "game/SlimeTemplate.h"
 #include "model/LevelModel.h"
 
 #include <unistd.h>
@@ -122,6 +123,10 @@ TEST_F(MapLoaderTest, InvalidMapsNameWhatIsWrong) {
         {{{"Units", {{{"Name", "Cup"}, {"Model", "cup"}, {"Joint", "Saucer"}}}}}, "unit Cup: Joint names no unit of the map ('Saucer')"},
         {{{"Units", {{{"Name", "Cup"}, {"Model", "cup"}}, {{"Name", "Cup"}, {"Model", "fruit"}}}}}, "unit Cup: two units have this name"},
         {{{"Units", {{{"Model", "cup"}}}}}, "unit #0 needs a string Name"},
+        {{{"Units", {{{"Name", "Car"}, {"Model", "car"}, {"Kinds", {{{"Kind", "BaseCar"}, {"Min", "far"}}}}}}}},
+         "unit Car: BaseCar Min is not a number"},
+        {{{"Decor", {{{"Name", "Floor"}, {"Model", "ground"}, {"Body", true}}}}}, "decor Floor: Body is neither Kinematic nor Dynamic"},
+        {{{"Decor", {{{"Name", "Floor"}, {"Model", "ground"}, {"Collider", "Sphere"}}}}}, "decor Floor: Collider is not Box, Mesh or None"},
     };
     for (const auto& c : cases) EXPECT_EQ(MapTemplates::Validate(c.map), c.error) << c.map.dump();
     EXPECT_FALSE(MapTemplates::Register(engine->resources(), "Broken", cases[2].map));
@@ -199,13 +204,16 @@ TEST_F(MapLoaderTest, ShippedTestMapIsRegisteredAndKeepsTheContentRules) {
         if (unit->UnitType == BaseUnitType::LaBaBox) ++slots;
         EXPECT_GT(unit->BoundBoxSize, 0.0f) << unit->Name << " is baked";
         EXPECT_GT(unit->gameObject()->GetComponent<eng::Rigidbody>()->mass(), 1.0f) << unit->Name << " is baked";
-        // Smaller than a slime of its level: its widest side below the slime's body size.
+        // Smaller than a slime of its level: its widest side below the slime's body width.
         const GameExtension::Bounds b = GameExtension::GetLocalBounds_Prefab(unit->gameObject(), true);
         const float widest = std::max({b.size.x, b.size.z}) * unit->transform()->lossyScale().x;
-        EXPECT_LT(widest, level->GetSize(unit->SizeLV - 1)) << unit->Name;
-        // Inside the walls, with room around it for the slime to come near.
+        const float slime = 2.0f * SlimeTemplate::BodyRadius * level->GetSize(unit->SizeLV - 1);
+        EXPECT_LT(widest, slime) << unit->Name;
+        // Out of the slime's reach where it starts, and inside the walls with room to come near.
         const glm::vec3 p = unit->Pos();
-        EXPECT_LT(std::max(std::abs(p.x), std::abs(p.z)), 13.5f) << unit->Name;
+        EXPECT_GT(glm::distance(p, map->PlayerPos), 1.0f) << unit->Name;
+        const glm::vec3 local = copy->transform()->InverseTransformPoint(p);
+        EXPECT_LT(std::max(std::abs(local.x), std::abs(local.z)), 13.5f) << unit->Name;
     }
     EXPECT_EQ(map->AllUnitNum, food);
     EXPECT_EQ(slots, 1);

@@ -1,6 +1,7 @@
 #include "UnitFixture.h"
 
 #include "core/GameLayers.h"
+#include "engine/BoxCollider.h"
 #include "engine/FixedJoint.h"
 #include "engine/MeshCollider.h"
 #include "engine/Rigidbody.h"
@@ -148,6 +149,44 @@ TEST_F(UnitTest, DestroyedUnitLeavesTheScheduler) {
     eng::GameObject::Destroy(Unit(map, "A")->gameObject());
     Steps(1);
     EXPECT_EQ(Registered(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitTest, AuthoringSwitchesActOnColliderAndBody) {
+    BaseMap* map = BuildMap({UnitNode("Chair_1", "chair", 3)});
+    BaseUnit* unit = Unit(map, "Chair_1");
+    eng::GameObject* go = unit->gameObject();
+    unit->Name.clear();
+    unit->GetName();
+    EXPECT_EQ(unit->Name, "Chair_1");
+    unit->CopyName();
+    EXPECT_TRUE(LogContains("CopyName: Chair_1"));
+
+    auto* mesh = go->GetComponent<eng::MeshCollider>();
+    unit->IsCollision = false;
+    unit->ChangeIsCollision();
+    EXPECT_TRUE(mesh->isTrigger());
+    unit->IsStand = true;
+    unit->ChangeIsStand();
+    EXPECT_TRUE(go->GetComponent<eng::Rigidbody>()->isKinematic());
+
+    // Custom: boxes give way to a disabled mesh collider; nothing happens while it is enabled.
+    auto* box = go->AddComponent<eng::BoxCollider>();
+    unit->Custom();
+    EXPECT_TRUE(box->enabled());
+    mesh->set_enabled(false);
+    unit->Custom();
+    EXPECT_TRUE(mesh->enabled());
+    EXPECT_FALSE(box->enabled());
+
+    json hidden = UnitNode("Gone", "cup", 1, 3);
+    hidden["Active"] = false;
+    BaseMap* other = BuildMap({hidden, UnitNode("Here", "cup", 1, 5)});
+    EXPECT_EQ(other->ChackHideNum(), 1);
+    EXPECT_TRUE(LogContains("HideUnitNum:1"));
 }
 
 }  // namespace
