@@ -3,18 +3,13 @@
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/WidgetLookup.h"
+#include "game/MainGameControl.h"
 #include "game/PlayerMoveContral.h"
 #include "present/ShowContral.h"
 #include "ui/ADButton.h"
 #include "ui/UIRoot.h"
 #include "ui/screens/GamePanel.h"
 #include "ui/screens/ScreenTemplates.h"
-
-// Until the game controllers are merged in.
-#if __has_include("game/MainGameControl.h")
-#define HUD_HAS_CONTROL 1
-#include "game/MainGameControl.h"
-#endif
 
 void ClockPanel::Init() {
     PopupPanel::Init();
@@ -39,9 +34,7 @@ void ClockPanel::Init() {
 }
 
 void ClockPanel::HideClock() {
-#ifdef HUD_HAS_CONTROL
     if (MainGameControl::Inst) MainGameControl::Inst->HideClock(false);
-#endif
 }
 
 void ClockPanel::ADButtonBtnCB() {

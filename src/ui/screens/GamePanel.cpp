@@ -13,6 +13,8 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "engine/WidgetLookup.h"
+#include "game/BaseGameControl.h"
+#include "game/MainGameControl.h"
 #include "game/PlayerMoveContral.h"
 #include "model/DataContral.h"
 #include "model/EvolveModel.h"
@@ -24,13 +26,6 @@
 
 #include <algorithm>
 #include <memory>
-
-// Until the game controllers are merged in.
-#if __has_include("game/MainGameControl.h")
-#define HUD_HAS_CONTROL 1
-#include "game/BaseGameControl.h"
-#include "game/MainGameControl.h"
-#endif
 
 namespace {
 
@@ -73,9 +68,7 @@ void GamePanel::Init() {
     // The clock pickup's own video button pays into this timer while the HUD lives.
     UI_3D::OnClockReward = [self = eng::Ref<GamePanel>(this)] {
         if (self) self->SetTime(kClockRewardValue);
-#ifdef HUD_HAS_CONTROL
         if (MainGameControl::Inst) MainGameControl::Inst->HideClock(false);
-#endif
     };
 
     if (LevelModel* level = DataContral::CurrentLevel()) {
@@ -126,7 +119,6 @@ void GamePanel::SetTime(float delta) {
 void GamePanel::TimeOut() {
     StopAllRoutines();
     if (PlayerMoveContral* move = PlayerMoveContral::Inst) move->Stop();
-#ifdef HUD_HAS_CONTROL
     BaseGameControl* control = BaseGameControl::Inst;
     if (!control) {
         eng::Log::Error("GamePanel: the time is up but no game controller runs");
@@ -145,9 +137,6 @@ void GamePanel::TimeOut() {
             self->StopAllRoutines();
         }
     });
-#else
-    eng::Log::Error("GamePanel: the time is up but no game controller runs");
-#endif
 }
 
 void GamePanel::ResumeAfterExtraTime() {
@@ -158,12 +147,8 @@ void GamePanel::ResumeAfterExtraTime() {
 
 bool GamePanel::TimedPhaseRuns() const {
     if (GameTime <= 0.0f || waitingForEnd_ || !eng::Engine::Get().routines().IsRunning(timer_)) return false;
-#ifdef HUD_HAS_CONTROL
     const BaseGameControl* control = BaseGameControl::Inst;
     return !control || (!control->IsEndGame && !control->BossStage());
-#else
-    return true;
-#endif
 }
 
 void GamePanel::Pause() {
