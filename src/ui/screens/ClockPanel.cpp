@@ -1,7 +1,7 @@
 #include "ui/screens/ClockPanel.h"
 
 #include "engine/Button.h"
-#include "engine/Log.h"
+#include "engine/RawImage.h"
 #include "engine/WidgetLookup.h"
 #include "game/MainGameControl.h"
 #include "game/PlayerMoveContral.h"
@@ -30,7 +30,15 @@ void ClockPanel::Init() {
     }
     NoBtn = eng::WidgetLookup::Find<eng::Button>(t, "Root/No");
     if (NoBtn) noClick_ = NoBtn->onClick.AddListener([this] { NoBtnCB(); });
-    if (ShowContral::Inst) ShowContral::Inst->ShowClock();
+    // The showcase's turning clock over the drawn one, when the rig is there.
+    if (ShowContral* show = ShowContral::Inst) {
+        show->ShowClock();
+        if (auto* view = eng::WidgetLookup::Find<eng::RawImage>(t, "Root/Show")) {
+            view->set_renderTexture(show->ShowTexture());
+            view->gameObject()->SetActive(true);
+        }
+        if (eng::Transform* drawn = eng::WidgetLookup::Find(t, "Root/Clock")) drawn->gameObject()->SetActive(false);
+    }
 }
 
 void ClockPanel::HideClock() {
