@@ -75,7 +75,11 @@ void GamePanel::Init() {
         if (LevelTmp) LevelTmp->set_text(std::to_string(level->ID()));
         // Boss icons come with the art; until then the template's placeholder stays.
         if (BossImg) {
-            if (auto icon = eng::Resources::Load<eng::Sprite>(level->BossIcon())) BossImg->set_sprite(std::move(icon));
+            if (auto icon = eng::Resources::Load<eng::Sprite>(level->BossIcon())) {
+                BossImg->set_sprite(std::move(icon));
+                BossImg->set_color(eng::Color(1.0f));
+                if (eng::Transform* caption = BossImg->transform()->Find("Caption")) caption->gameObject()->SetActive(false);
+            }
         }
     }
     float seconds = 0.0f;
@@ -87,8 +91,8 @@ void GamePanel::Init() {
     // The main screen's time buff (HasTimeBuff, + kTimeBuffValue) joins here once the main screen
     // exists; until then it counts as not set.
     SetTime(seconds);
-    // The tutorial game's timer starts at the first tap.
-    if (!TutorialPending()) StartTimer();
+    // The tutorial game's timer starts at the first tap; a game that opens out of time is over.
+    if (!TutorialPending() && GameTime > 0.0f) StartTimer();
 }
 
 void GamePanel::Close() {
@@ -142,7 +146,7 @@ void GamePanel::TimeOut() {
 void GamePanel::ResumeAfterExtraTime() {
     SetTime(kExtraTimeValue);
     StartTimer();
-    if (steeringStops_ == 0 && PlayerMoveContral::Inst) PlayerMoveContral::Inst->Play();
+    ResumeSteeringIfFree();
 }
 
 bool GamePanel::TimedPhaseRuns() const {
@@ -168,6 +172,10 @@ void GamePanel::StopSteering() {
 
 void GamePanel::ReleaseSteering() {
     steeringStops_ = std::max(steeringStops_ - 1, 0);
+    ResumeSteeringIfFree();
+}
+
+void GamePanel::ResumeSteeringIfFree() {
     if (steeringStops_ > 0 || !TimedPhaseRuns()) return;
     if (PlayerMoveContral* move = PlayerMoveContral::Inst) move->Play();
 }
