@@ -9,18 +9,13 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "engine/WidgetLookup.h"
+#include "game/BaseBoss.h"
+#include "game/MainGameControl.h"
 #include "game/MainPlayer.h"
 #include "ui/ProgressUI.h"
 #include "ui/UIRoot.h"
 #include "ui/screens/GamePanel.h"
 #include "ui/screens/ScreenTemplates.h"
-
-// Until the game controllers are merged in.
-#if __has_include("game/MainGameControl.h")
-#define HUD_HAS_CONTROL 1
-#include "game/BaseBoss.h"
-#include "game/MainGameControl.h"
-#endif
 
 void BossPanel::Init() {
     BasePanel::Init();
@@ -44,10 +39,8 @@ void BossPanel::Init() {
     }
 
     FinishNum = 0;
-#ifdef HUD_HAS_CONTROL
     const MainGameControl* control = MainGameControl::Inst;
     MaxUnitNum = control && control->Player ? control->Player->EatUnitNum() : 0;
-#endif
     const GamePanel* hud = UIRoot::Inst ? UIRoot::Inst->Get<GamePanel>() : nullptr;
     MaxProgress = hud ? hud->ExpProgress : 0.0f;
     RefreshHealth();
@@ -78,19 +71,15 @@ void BossPanel::RefreshHealth() {
     }
     if (hp > 0.0f || won_) return;
     won_ = true;
-#ifdef HUD_HAS_CONTROL
     MainGameControl* control = MainGameControl::Inst;
     if (!control) return;
     if (control->Boss) control->Boss->Death();
     control->EndGame(true);
-#endif
 }
 
 void BossPanel::RefreshUnitNum() {
-#ifdef HUD_HAS_CONTROL
     const MainGameControl* control = MainGameControl::Inst;
     if (UnitNumTmp && control && control->Player) UnitNumTmp->set_text(std::to_string(control->Player->EatUnitNum()));
-#endif
 }
 
 void BossPanel::AddFinishNum() {
@@ -108,14 +97,10 @@ void BossPanel::HideTip() {
 }
 
 void BossPanel::OnPointerDown() {
-#ifdef HUD_HAS_CONTROL
     if (MainGameControl* control = MainGameControl::Inst; control && control->mainPlayer) control->mainPlayer->IsAttack = true;
-#endif
     if (HandTra) HandTra->gameObject()->SetActive(false);
 }
 
 void BossPanel::OnPointerUp() {
-#ifdef HUD_HAS_CONTROL
     if (MainGameControl* control = MainGameControl::Inst; control && control->mainPlayer) control->mainPlayer->IsAttack = false;
-#endif
 }

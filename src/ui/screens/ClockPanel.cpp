@@ -1,20 +1,15 @@
 #include "ui/screens/ClockPanel.h"
 
 #include "engine/Button.h"
-#include "engine/Log.h"
+#include "engine/RawImage.h"
 #include "engine/WidgetLookup.h"
+#include "game/MainGameControl.h"
 #include "game/PlayerMoveContral.h"
 #include "present/ShowContral.h"
 #include "ui/ADButton.h"
 #include "ui/UIRoot.h"
 #include "ui/screens/GamePanel.h"
 #include "ui/screens/ScreenTemplates.h"
-
-// Until the game controllers are merged in.
-#if __has_include("game/MainGameControl.h")
-#define HUD_HAS_CONTROL 1
-#include "game/MainGameControl.h"
-#endif
 
 void ClockPanel::Init() {
     PopupPanel::Init();
@@ -35,13 +30,19 @@ void ClockPanel::Init() {
     }
     NoBtn = eng::WidgetLookup::Find<eng::Button>(t, "Root/No");
     if (NoBtn) noClick_ = NoBtn->onClick.AddListener([this] { NoBtnCB(); });
-    if (ShowContral::Inst) ShowContral::Inst->ShowClock();
+    // The showcase's turning clock over the drawn one, when the rig is there.
+    if (ShowContral* show = ShowContral::Inst) {
+        show->ShowClock();
+        if (auto* view = eng::WidgetLookup::Find<eng::RawImage>(t, "Root/Show")) {
+            view->set_renderTexture(show->ShowTexture());
+            view->gameObject()->SetActive(true);
+        }
+        if (eng::Transform* drawn = eng::WidgetLookup::Find(t, "Root/Clock")) drawn->gameObject()->SetActive(false);
+    }
 }
 
 void ClockPanel::HideClock() {
-#ifdef HUD_HAS_CONTROL
     if (MainGameControl::Inst) MainGameControl::Inst->HideClock(false);
-#endif
 }
 
 void ClockPanel::ADButtonBtnCB() {

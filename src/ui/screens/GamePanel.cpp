@@ -13,6 +13,8 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "engine/WidgetLookup.h"
+#include "game/BaseGameControl.h"
+#include "game/MainGameControl.h"
 #include "game/PlayerMoveContral.h"
 #include "model/DataContral.h"
 #include "model/EvolveModel.h"
@@ -24,13 +26,6 @@
 
 #include <algorithm>
 #include <memory>
-
-// Until the game controllers are merged in.
-#if __has_include("game/MainGameControl.h")
-#define HUD_HAS_CONTROL 1
-#include "game/BaseGameControl.h"
-#include "game/MainGameControl.h"
-#endif
 
 namespace {
 
@@ -73,16 +68,18 @@ void GamePanel::Init() {
     // The clock pickup's own video button pays into this timer while the HUD lives.
     UI_3D::OnClockReward = [self = eng::Ref<GamePanel>(this)] {
         if (self) self->SetTime(kClockRewardValue);
-#ifdef HUD_HAS_CONTROL
         if (MainGameControl::Inst) MainGameControl::Inst->HideClock(false);
-#endif
     };
 
     if (LevelModel* level = DataContral::CurrentLevel()) {
         if (LevelTmp) LevelTmp->set_text(std::to_string(level->ID()));
         // Boss icons come with the art; until then the template's placeholder stays.
         if (BossImg) {
-            if (auto icon = eng::Resources::Load<eng::Sprite>(level->BossIcon())) BossImg->set_sprite(std::move(icon));
+            if (auto icon = eng::Resources::Load<eng::Sprite>(level->BossIcon())) {
+                BossImg->set_sprite(std::move(icon));
+                BossImg->set_color(eng::Color(1.0f));
+                if (eng::Transform* caption = BossImg->transform()->Find("Caption")) caption->gameObject()->SetActive(false);
+            }
         }
     }
     float seconds = 0.0f;
@@ -94,8 +91,8 @@ void GamePanel::Init() {
     // The main screen's time buff (HasTimeBuff, + kTimeBuffValue) joins here once the main screen
     // exists; until then it counts as not set.
     SetTime(seconds);
-    // The tutorial game's timer starts at the first tap.
-    if (!TutorialPending()) StartTimer();
+    // The tutorial game's timer starts at the first tap; a game that opens out of time is over.
+    if (!TutorialPending() && GameTime > 0.0f) StartTimer();
 }
 
 void GamePanel::Close() {
@@ -126,7 +123,6 @@ void GamePanel::SetTime(float delta) {
 void GamePanel::TimeOut() {
     StopAllRoutines();
     if (PlayerMoveContral* move = PlayerMoveContral::Inst) move->Stop();
-#ifdef HUD_HAS_CONTROL
     BaseGameControl* control = BaseGameControl::Inst;
     if (!control) {
         eng::Log::Error("GamePanel: the time is up but no game controller runs");
@@ -145,25 +141,18 @@ void GamePanel::TimeOut() {
             self->StopAllRoutines();
         }
     });
-#else
-    eng::Log::Error("GamePanel: the time is up but no game controller runs");
-#endif
 }
 
 void GamePanel::ResumeAfterExtraTime() {
     SetTime(kExtraTimeValue);
     StartTimer();
-    if (steeringStops_ == 0 && PlayerMoveContral::Inst) PlayerMoveContral::Inst->Play();
+    ResumeSteeringIfFree();
 }
 
 bool GamePanel::TimedPhaseRuns() const {
     if (GameTime <= 0.0f || waitingForEnd_ || !eng::Engine::Get().routines().IsRunning(timer_)) return false;
-#ifdef HUD_HAS_CONTROL
     const BaseGameControl* control = BaseGameControl::Inst;
     return !control || (!control->IsEndGame && !control->BossStage());
-#else
-    return true;
-#endif
 }
 
 void GamePanel::Pause() {
@@ -183,6 +172,10 @@ void GamePanel::StopSteering() {
 
 void GamePanel::ReleaseSteering() {
     steeringStops_ = std::max(steeringStops_ - 1, 0);
+    ResumeSteeringIfFree();
+}
+
+void GamePanel::ResumeSteeringIfFree() {
     if (steeringStops_ > 0 || !TimedPhaseRuns()) return;
     if (PlayerMoveContral* move = PlayerMoveContral::Inst) move->Play();
 }

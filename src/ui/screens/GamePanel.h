@@ -90,6 +90,7 @@ private:
     void RefreshTime();
     void TimeOut();
     void ResumeAfterExtraTime();
+    void ResumeSteeringIfFree();
 
     int pauses_ = 0;
     int steeringStops_ = 0;
