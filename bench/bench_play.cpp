@@ -3,6 +3,7 @@
 #include "core/EvtDispatcher.h"
 #include "core/GameSupport.h"
 #include "core/ToolManager.h"
+#include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -151,39 +152,60 @@ private:
     std::unique_ptr<eng::Engine> engine_;
 };
 
-// The next food unit the slime can eat, or null.
-BaseUnit* NextBite(const MainGameControl& c) {
+// The map's food units in hierarchy order, gathered once per scene (untimed).
+std::vector<eng::Ref<BaseUnit>> FoodOf(const MainGameControl& c) {
+    std::vector<eng::Ref<BaseUnit>> out;
     for (BaseUnit* u : c.Map->gameObject()->GetComponentsInChildren<BaseUnit>()) {
-        if (u->UnitType == BaseUnitType::Food && u->SizeLV <= c.Player->SizeLV) return u;
+        if (u->UnitType == BaseUnitType::Food) out.emplace_back(u);
     }
-    return nullptr;
+    return out;
 }
 
-// A frame of the play scene on a map of 1,000 units while the slime eats one unit a frame: it is
-// put onto the next unit it can eat before each frame. A fresh scene is loaded, untimed, when the
-// map has nothing left for it.
+bool Eaten(const BaseUnit& u) { return !u.gameObject()->activeInHierarchy() || (!u.Colliders.empty() && u.Colliders[0] && !u.Colliders[0]->enabled()); }
+
+// A frame of the play scene on a map of 1,000 units while the slime eats: before each frame it is
+// put onto the next unit it can eat. A fresh scene is loaded, untimed, when the map has nothing
+// left for it.
 void BM_PlayFrameEating(benchmark::State& state) {
     BenchGame game(static_cast<int>(state.range(0)));
-    MainGameControl* c = game.Start();
-    long eaten = 0;
+    MainGameControl* c = nullptr;
+    std::vector<eng::Ref<BaseUnit>> food;
+    std::size_t cursor = 0;
+    long eaten = 0, scenes = 0, units = 0;
+    auto next = [&]() -> BaseUnit* {
+        for (std::size_t tries = 0; tries < food.size(); ++tries, cursor = (cursor + 1) % food.size()) {
+            BaseUnit* u = food[cursor].get();
+            if (u && !Eaten(*u) && u->SizeLV <= c->Player->SizeLV) return u;
+        }
+        return nullptr;
+    };
+    auto fresh = [&] {
+        c = game.Start();
+        food = FoodOf(*c);
+        cursor = 0;
+        ++scenes;
+        units += static_cast<long>(food.size());
+    };
+    fresh();
     for (auto _ : state) {
-        BaseUnit* next = c ? NextBite(*c) : nullptr;
-        if (!next || c->BossStage()) {
+        BaseUnit* bite = next();
+        if (!bite || c->BossStage()) {
             state.PauseTiming();
-            c = game.Start();
-            next = NextBite(*c);
+            fresh();
+            bite = next();
             state.ResumeTiming();
         }
         const int before = c->Player->EatUnitNum();
-        if (next) {
-            glm::vec3 to = next->Pos();
+        if (bite) {
+            glm::vec3 to = bite->Pos();
             to.y = c->Player->transform()->position().y;
             c->Player->transform()->set_position(to);
         }
         game.Frame();
         eaten += c->Player->EatUnitNum() - before;
     }
-    state.counters["units eaten per frame"] = benchmark::Counter(static_cast<double>(eaten) / static_cast<double>(state.iterations()));
+    state.counters["eaten/frame"] = static_cast<double>(eaten) / static_cast<double>(state.iterations());
+    state.counters["food units"] = static_cast<double>(units) / static_cast<double>(scenes);
 }
 BENCHMARK(BM_PlayFrameEating)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -204,14 +226,18 @@ void BM_PlayFrameSpitting(benchmark::State& state) {
         c->mainPlayer->IsAttack = true;
     };
     setUp();
+    long spat = 0;
     for (auto _ : state) {
         if (c->IsEndGame || c->Player->EatUnitNum() == 0) {
             state.PauseTiming();
             setUp();
             state.ResumeTiming();
         }
+        const int before = c->Player->EatUnitNum();
         game.Frame();
+        spat += before - c->Player->EatUnitNum();
     }
+    state.counters["spat/frame"] = static_cast<double>(spat) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PlayFrameSpitting)->Arg(2000)->Unit(benchmark::kMillisecond);
 

@@ -95,6 +95,13 @@ BaseMap* BaseGameControl::LoadMap(const std::string& path) {
 
 GamePanel* BaseGameControl::Hud() { return UIRoot::Inst ? UIRoot::Inst->Get<GamePanel>() : nullptr; }
 
+void BaseGameControl::MarkAllClean() {
+    GamePanel* hud = Hud();
+    if (!hud) return;
+    hud->SetFinishText("全部清空!!!");
+    hud->StopAllRoutines();
+}
+
 void BaseGameControl::ClosePrompts() {
     if (!UIRoot::Inst) return;
     UIRoot::Inst->Close<DeathPanel>(true);

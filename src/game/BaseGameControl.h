@@ -58,6 +58,8 @@ protected:
     BaseMap* LoadMap(const std::string& path);
     // The open in-game HUD, or null.
     static GamePanel* Hud();
+    // The emptied map's banner text on the HUD, whose routines (the timer) stop again.
+    static void MarkAllClean();
     // Closes the prompts that pause the timer or stop the steering.
     static void ClosePrompts();
     // Hides the main screen's part at path ("Root/Top", "Root/Middle/AD") while that screen is open.

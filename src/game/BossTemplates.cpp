@@ -97,6 +97,8 @@ void BuildBoss(eng::GameObject& root, int index, const std::shared_ptr<const eng
                const std::shared_ptr<eng::Material>& material) {
     root.transform()->set_localPosition({0, 0, BossTemplates::StartZ});
     eng::GameObject* model = eng::GameObject::Create("Model", root.transform());
+    // About 15 units tall: the boss camera of a small slime sees it whole all the way in.
+    model->transform()->set_localScale(glm::vec3(BossTemplates::ModelScale));
     model->AddComponent<eng::Animator>()->set_runtimeAnimatorController(controller);
     eng::GameObject* body = eng::GameObject::Create("Body", model->transform());
     auto* renderer = body->AddComponent<eng::MeshRenderer>();
@@ -104,8 +106,8 @@ void BuildBoss(eng::GameObject& root, int index, const std::shared_ptr<const eng
     renderer->set_sharedMaterial(material);
     // Spat units land on the boss's chest, in front of it.
     eng::GameObject* point = eng::GameObject::Create("AttackPoint", root.transform());
-    point->transform()->set_localPosition({0, 14, -7});
-    point->AddComponent<DebugShowPoint>()->W = 3.0f;
+    point->transform()->set_localPosition(glm::vec3(0, 14, -7) * BossTemplates::ModelScale);
+    point->AddComponent<DebugShowPoint>()->W = 3.0f * BossTemplates::ModelScale;
     root.AddComponent<BaseBoss>();
 }
 

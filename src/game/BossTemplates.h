@@ -14,6 +14,7 @@ public:
     static constexpr std::string_view ArenaPath{"Boss/BossMap"};
     static constexpr int BossCount = 5;
     static constexpr float StartZ = 120.0f;
+    static constexpr float ModelScale = 0.5f;
 
     static void Register(eng::Resources& resources);
 };

@@ -24,7 +24,6 @@
 #include "game/MapTemplates.h"
 #include "game/SlimeTemplate.h"
 #include "game/TutorialGameControl.h"
-#include "game/UnitMaterials.h"
 #include "present/AudioControl.h"
 #include "present/CameraControl.h"
 #include "present/PoolTemplates.h"
@@ -44,8 +43,7 @@ constexpr const char* kSlimeTemplate = "Player/Slime";
 void RegisterGameTemplates(eng::Resources& resources) {
     if (!resources.HasTemplate("Pool/Pool_OBJ")) RegisterPoolTemplates(resources);
     if (resources.HasTemplate(kSlimeTemplate)) return;
-    MapTemplates::RegisterFolder(resources);
-    UnitMaterials::Register(resources);
+    MapTemplates::RegisterFolder(resources);  // with the unit materials and models
     SlimeTemplate::Register(resources);
     BossTemplates::Register(resources);
     ClockTemplate::Register(resources);

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SphereCollider.h"
 #include "engine/Tweens.h"
 #include "game/BaseBoss.h"
 #include "game/BaseMap.h"
@@ -31,6 +32,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include <glm/geometric.hpp>
 #include <string>
 
 namespace {
@@ -41,6 +44,12 @@ int CurrentLevelId() {
 }
 
 BossPanel* BossHud() { return UIRoot::Inst ? UIRoot::Inst->Get<BossPanel>() : nullptr; }
+
+// How far the sphere collider on an object reaches sideways at the given uniform scale; 0 without one.
+float Reach(const eng::Component* c, float scale) {
+    const eng::SphereCollider* sphere = c ? c->gameObject()->GetComponent<eng::SphereCollider>() : nullptr;
+    return sphere ? sphere->radius() * scale : 0.0f;
+}
 
 }  // namespace
 
@@ -57,7 +66,7 @@ void MainGameControl::Awake() {
     if (bossList && bossList->childCount() > 0) {
         int index = mapIndex;
         if (index < 0 || index >= bossList->childCount()) {
-            eng::Log::Error("{}: no boss {} under BossMap/BossList ({} bosses); using the last one", gameObject()->name(),
+            eng::Log::Error("{}: no boss {} under BossMap/BossList ({} bosses); using the nearest one", gameObject()->name(),
                             mapIndex, bossList->childCount());
             index = std::clamp(index, 0, bossList->childCount() - 1);
         }
@@ -136,11 +145,13 @@ void MainGameControl::ShowClockNow() {
     const float s = Player ? Player->transform()->localScale().x : 1.0f;
     const glm::vec3 at = Player ? Player->transform()->position() : glm::vec3(0.0f);
     eng::Random& r = eng::Engine::Get().random();
-    const float r1 = r.Range(0.1f, 0.2f);
-    const float r2 = r.Range(0.1f, 0.2f);
-    Clock->set_position(at + glm::vec3(s * r1, 0.0f, s * r2));
+    const glm::vec3 spread = s * glm::vec3(r.Range(0.1f, 0.2f), 0.0f, r.Range(0.1f, 0.2f));
+    // That spread alone lies inside the slime's body, where the clock would be taken the moment
+    // it appears: it goes out along the same direction until it clears the body by the spread.
+    const float clear = Reach(Player.get(), s) + Reach(Clock.get(), s * ClockScale);
+    Clock->set_position(at + glm::normalize(spread) * (clear + glm::length(spread)));
     Clock->set_localScale(glm::vec3(0.001f));
-    eng::DOScale(Clock.get(), s * 0.08f, 0.5f).SetEase(eng::Ease::OutBack);
+    eng::DOScale(Clock.get(), s * ClockScale, 0.5f).SetEase(eng::Ease::OutBack);
 }
 
 void MainGameControl::HideClock(bool isShow) {
@@ -181,10 +192,7 @@ void MainGameControl::AllClean() {
     ToolManager::DoAction(
         0.5f,
         [this] {
-            if (GamePanel* hud = Hud()) {
-                hud->SetFinishText("全部清空!!!");
-                hud->StopAllRoutines();
-            }
+            MarkAllClean();
             EnterBoss();
         },
         this);

@@ -18,7 +18,8 @@ class Transform;
 class MainGameControl : public BaseGameControl {
 public:
     inline static MainGameControl* Inst = nullptr;
-    static constexpr float ClockWait = 15.0f;  // seconds away, then seconds shown
+    static constexpr float ClockWait = 15.0f;   // seconds away, then seconds shown
+    static constexpr float ClockScale = 0.08f;  // of the slime's scale
 
     eng::Ref<eng::Transform> BossMap;   // the scene object "BossMap"
     eng::Ref<eng::Transform> UnitPool;  // the scene object "Pool": parent of spat units

@@ -70,17 +70,13 @@ void TutorialGameControl::AllClean() {
 }
 
 void TutorialGameControl::Finish() {
-    GamePanel* hud = Hud();
-    if (hud) {
-        hud->SetFinishText("全部清空!!!");
-        hud->StopAllRoutines();
-    }
+    MarkAllClean();
     StopAllRoutines();
     if (PlayerMoveContral::Inst) PlayerMoveContral::Inst->Stop();
     if (CameraControl::Inst) CameraControl::Inst->StopFollow();
     if (Player) Player->EndGame();
     HideMainPanelPart("Root/Top");
-    if (hud) hud->ShowFinish();
+    if (GamePanel* hud = Hud()) hud->ShowFinish();
     EndGame(true);
 }
 

@@ -26,26 +26,26 @@ TEST_F(ControlClockTest, NeverAppearsOnTheFirstLevel) {
 TEST_F(ControlClockTest, CyclesFifteenSecondsAwayAndFifteenShownNearTheSlime) {
     MainGameControl* control = StartPlay(1);
     ASSERT_NE(control, nullptr);
-    Run(14.8);
+    Run(14.7);
     EXPECT_FALSE(Shown()) << "placed before its 15 s";
-    Run(0.4);
-    ASSERT_TRUE(Shown());
+    Run(0.6);
+    ASSERT_TRUE(Shown()) << "taken by the slime at once?";
     const float s = Slime()->transform()->localScale().x;
     const glm::vec3 offset = control->Clock->position() - Slime()->transform()->position();
     EXPECT_NEAR(offset.y, 0.0f, 1e-3f);
-    for (float d : {offset.x, offset.z}) {
-        EXPECT_GE(d, s * 0.1f - 1e-3f);
-        EXPECT_LE(d, s * 0.2f + 1e-3f);
-    }
+    EXPECT_GT(offset.x, 0.0f);
+    EXPECT_GT(offset.z, 0.0f);
+    EXPECT_LT(glm::length(offset), s * 1.0f) << "near the slime";
     Run(1.0);
-    EXPECT_NEAR(control->Clock->localScale().x, s * 0.08f, 1e-3f) << "grown to the slime's scale x 0.08";
-    Run(13.4);
+    EXPECT_NEAR(control->Clock->localScale().x, s * MainGameControl::ClockScale, 1e-3f) << "grown to the slime's scale x 0.08";
+    EXPECT_TRUE(Shown()) << "placed clear of the slime's body";
+    Run(13.4);  // 29.7 s
     EXPECT_TRUE(Shown()) << "taken away before its 15 s";
-    Run(0.4);
+    Run(0.6);
     EXPECT_FALSE(Shown());
-    Run(14.2);
+    Run(14.4);  // 44.7 s
     EXPECT_FALSE(Shown());
-    Run(0.4);
+    Run(0.6);
     EXPECT_TRUE(Shown()) << "offered again 15 s after it went";
 }
 
@@ -57,9 +57,9 @@ TEST_F(ControlClockTest, ALevelUpWhileShownTakesItAwayAndRestartsTheWait) {
     Slime()->AdjustLV(1, 0);
     Frames(1, kFrame);
     EXPECT_FALSE(Shown());
-    Run(14.6);
+    Run(14.5);
     EXPECT_FALSE(Shown());
-    Run(0.4);
+    Run(0.6);
     EXPECT_TRUE(Shown());
 }
 

@@ -130,8 +130,10 @@ TEST_F(ControlEndGameTest, AnEmptiedMapStopsTheTimerAndEntersTheBossHalfASecondL
 TEST_F(ControlEndGameTest, TheSlimeEntersTheArenaAtMostAtSize200) {
     MainGameControl* control = StartPlay(0);
     ASSERT_NE(control, nullptr);
+    control->Map->gameObject()->SetActive(false);  // grown this big it would swallow the map first
     Slime()->SetSize(250.0f, false);
     Run(1);
+    ASSERT_NEAR(Slime()->Scale(), 250.0f, 1e-3f);
     control->EnterBoss();
     Run(3);
     EXPECT_NEAR(Slime()->Scale(), 200.0f, 1e-3f);
@@ -140,6 +142,14 @@ TEST_F(ControlEndGameTest, TheSlimeEntersTheArenaAtMostAtSize200) {
     EXPECT_FALSE(control->Map->gameObject()->activeSelf()) << "the map gave way to the arena";
     EXPECT_TRUE(control->BossMap->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(CameraControl::Inst->Cam->farClipPlane, 1000.0f);
+}
+
+TEST_F(ControlEndGameTest, SetTimeScalesTheGameAndIsKeptForAfterAVideo) {
+    BaseGameControl::SetTime(0.5f);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.5f);
+    EXPECT_FLOAT_EQ(DataContral::TimeScale, 0.5f);
+    BaseGameControl::SetTime(1.0f);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
 }
 
 }  // namespace

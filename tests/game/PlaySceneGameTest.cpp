@@ -59,7 +59,11 @@ TEST_F(PlaySceneGameTest, EatingTheMapEmptyLeadsThroughTheBossStageToAWin) {
 }
 
 TEST_F(PlaySceneGameTest, TheSceneHoldsItsPartsWhereTheGameLooksForThem) {
+    int started = 0;
+    GameSupport::SceneStartCB = [&] { ++started; };
     MainGameControl* control = LoadPlay(0);
+    EXPECT_EQ(started, 1) << "the scene loader's start action runs once the controller is initialised";
+    EXPECT_FALSE(GameSupport::SceneStartCB);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(BaseGameControl::Inst, control);
     ASSERT_NE(control->Player.get(), nullptr);

@@ -1,6 +1,9 @@
 #include "game/PlaySceneFixture.h"
 
+#include "engine/Image.h"
 #include "game/TutorialGameControl.h"
+
+#include <map>
 
 namespace {
 
@@ -22,6 +25,8 @@ TEST_F(PlaySceneTutorialTest, EmptyingTheMapWinsWithoutABoss) {
     EXPECT_EQ(MainGameControl::Inst, nullptr);
     ASSERT_NE(Hud(), nullptr);
     EXPECT_GE(Hud()->GameTime, TutorialGameControl::TutorialTime);
+    EXPECT_FALSE(Hud()->TimeImg->gameObject()->activeSelf()) << "the timer is hidden";
+    EXPECT_FALSE(Hud()->ProgressImg->gameObject()->activeSelf());
     const AnalyticsEvent* start = LastEvent("levelstart");
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(Param(*start, "number2"), "0");
@@ -53,6 +58,21 @@ TEST_F(PlaySceneTutorialTest, ATimeOutRefillsInsteadOfStrandingThePlayer) {
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_FALSE(control->BossStage());
     EXPECT_FALSE(control->IsEndGame);
+}
+
+TEST_F(PlaySceneTutorialTest, ALevelUpShowsTheGuideMarkersOfTheUnitsOfTheNewLevel) {
+    TutorialGameControl* control = StartTutorial();
+    ASSERT_NE(control, nullptr);
+    std::map<int, eng::GameObject*> markers;  // one marked unit per size level
+    for (const eng::Ref<BaseUnit>& unit : control->Units) {
+        if (!unit || markers.count(unit->SizeLV)) continue;
+        eng::GameObject* marker = eng::GameObject::Create("Guide", unit->transform());
+        marker->transform()->SetAsFirstSibling();
+        markers[unit->SizeLV] = marker;
+    }
+    ASSERT_TRUE(markers.count(1) && markers.count(2));
+    control->Player->AdjustLV(1, 0);
+    for (const auto& [lv, marker] : markers) EXPECT_EQ(marker->activeSelf(), lv == 2) << lv;
 }
 
 }  // namespace
