@@ -142,6 +142,20 @@ TEST_F(PlayerEatTest, TheHighlightPassOutlinesEdibleUnitsInReachOnly) {
     EXPECT_FALSE(edible->SelectState) << "left reach: the outline goes";
 }
 
+TEST_F(PlayerEatTest, TheFreeUpdateRunsThePassesFromStartGameUntilEndGame) {
+    // Within the highlight's reach of the pivot, just outside the mouth's.
+    BaseUnit* unit = MakeUnit(1, slime->Pos() + glm::vec3(0.28f, 0.05f, 0));
+    slime->StartGame();
+    Steps(6);  // one free-update step per frame here, so each action every fifth frame
+    EXPECT_EQ(slime->EatUnitNum(), 0);
+    EXPECT_TRUE(unit->SelectState);
+
+    slime->EndGame();
+    unit->transform()->set_position(slime->Pos() + glm::vec3(3, 0.05f, 0));
+    Steps(6);
+    EXPECT_TRUE(unit->SelectState) << "no passes after the end";
+}
+
 TEST_F(PlayerEatTest, TheSeeThroughPassHidesUnitsBetweenCameraAndMouthUntilTheyMoveAway) {
     Steps(1);  // the rig is placed
     const glm::vec3 cam = CameraControl::Inst->CamTra->position();
