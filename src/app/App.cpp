@@ -5,6 +5,8 @@
 #include "app/FrameLoop.h"
 #include "app/ScriptRunner.h"
 #include "core/GameSupport.h"
+#include "game/BaseGameControl.h"
+#include "game/GameScenes.h"
 #include "core/OfflineControl.h"
 #include "engine/AdSystem.h"
 #include "engine/AudioSystem.h"
@@ -146,6 +148,11 @@ std::optional<int> App::Start() {
     StartAds(ads);
 
     engine_->RegisterScene("S0", BuildDemoScene);
+    RegisterGameScenes(*engine_);
+    if (!opt_.map.empty()) BaseGameControl::MapOverride = "Map/" + opt_.map;
+    // Until the main screen exists, a play scene starts its game as soon as it is set up, as the
+    // main screen's start button would.
+    GameSupport::SceneStartCB = [] { StartMainGame(); };
     if (!engine_->HasScene(opt_.scene)) {
         return Fail(2, fmt::format("--scene: no scene named '{}' (the registered scenes: {})", opt_.scene,
                                    fmt::join(engine_->SceneNames(), ", ")));

@@ -51,7 +51,9 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
     app.add_option("--script", opt.script,
                    "run the commands of this file, one a line, then exit: status 0 when every line succeeded, 1 at the "
                    "first that failed (the commands: docs/architecture.md, Automation)");
-    app.add_option("--scene", opt.scene, "start in this registered scene (default S0)");
+    app.add_option("--scene", opt.scene, "start in this registered scene: Play, TutorialPlay or the UI demo S0 (default Play)");
+    app.add_option("--map", opt.map,
+                   "play on this map from resources/Maps (default Map_Test; an empty value plays the level's own map)");
     app.add_flag("--autoplay", opt.autoplay, "start with the bot steering and answering prompts");
     app.add_option("--ad-settings", opt.adSettings, "ad network settings file (default: the development settings)");
     // Every ad option adds its setting in the order given; the settings check the formats.

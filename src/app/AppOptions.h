@@ -17,7 +17,8 @@ struct AppOptions {
     std::string font;
     std::string saveDir;
     std::string script;
-    std::string scene = "S0";
+    std::string scene = "Play";
+    std::string map = "Map_Test";  // the test map until the level maps ship; empty: the level's own map
     bool autoplay = false;
     std::string adSettings;
     // Ad settings from the command line, applied over the settings file in this order.

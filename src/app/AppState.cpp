@@ -3,6 +3,7 @@
 #include "engine/AdSystem.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "game/GameState.h"
 #include "model/DataContral.h"
 #include "model/SaveJson.h"
 #include "sdk/SDKManager.h"
@@ -64,10 +65,9 @@ StateSections AppState::Sections(eng::Engine& engine) {
     s.Set("timeScale", [e] { return Json(e->time().timeScale); });
     s.Set("panels", Panels);
     s.Set("save", [] { return Json{{"GameInfo", SaveRoot(DataContral::gameData)}, {"PlayerInfo", SaveRoot(DataContral::playerData)}}; });
-    // The running game and the player: null until the gameplay provides them. This is where
-    // GameStateSection() and PlayerStateSection() (game/GameState.h) are set.
-    s.Set("game", [] { return Json(); });
-    s.Set("player", [] { return Json(); });
+    // The running game and the player; null outside a play scene.
+    s.Set("game", GameStateSection);
+    s.Set("player", PlayerStateSection);
     s.Set("ads", Ads);
     s.Set("events", AnalyticsEvents);
     s.Set("log", LogLines);

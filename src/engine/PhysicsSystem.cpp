@@ -90,10 +90,12 @@ void PhysicsSystem::SetLayersCollide(int a, int b, bool collide) {
 bool PhysicsSystem::LayersCollide(int a, int b) const { return world_->LayersCollide(a, b); }
 
 void PhysicsSystem::FixedStep(float dt) {
+    stepDt_ = dt;
     Flush();
     SyncBodies();
     SyncColliders();
     world_->Step(dt);
+    EndDrives();
     WriteBack();
     TrackContacts();
     Deliver();
@@ -317,11 +319,16 @@ void PhysicsSystem::SyncBodies() {
         }
         if (b->hasMovePosition_ || b->hasMoveRotation_) {
             plat::PhysicsPose pose = world_->BodyPose(b->handle_);
-            if (b->hasMovePosition_) pose.position = b->movePosition_;
-            if (b->hasMoveRotation_) pose.rotation = b->moveRotation_;
+            if (b->kinematic_) {
+                if (b->hasMovePosition_) pose.position = b->movePosition_;
+                if (b->hasMoveRotation_) pose.rotation = b->moveRotation_;
+                world_->SetBodyPose(b->handle_, pose, false);
+                sweeping_.push_back(b);
+            } else {
+                Drive(b, b->hasMovePosition_ ? b->movePosition_ - pose.position : glm::vec3(0.0f),
+                      b->hasMoveRotation_ ? b->moveRotation_ * glm::inverse(pose.rotation) : glm::quat(1, 0, 0, 0));
+            }
             b->hasMovePosition_ = b->hasMoveRotation_ = false;
-            world_->SetBodyPose(b->handle_, pose, !b->kinematic_);
-            if (b->kinematic_) sweeping_.push_back(b);
             continue;
         }
         // Moved by code since we last wrote it: a kinematic body follows, a dynamic one jumps.
@@ -332,6 +339,36 @@ void PhysicsSystem::SyncBodies() {
         b->syncedRotation_ = rotation;
         world_->SetBodyPose(b->handle_, {position, rotation}, true);
     }
+}
+
+// A dynamic body moved by MovePosition or MoveRotation is driven there through the solver: on top
+// of its own speed it gets the speed that covers the distance in this step, and the spin that
+// covers the turn, so floors and walls still hold it.
+void PhysicsSystem::Drive(Rigidbody* b, const glm::vec3& distance, const glm::quat& turn) {
+    Driven d{b, distance / stepDt_, world_->AngularVelocity(b->handle_)};
+    const float length = glm::length(distance);
+    if (length > 1e-6f) world_->SetVelocity(b->handle_, world_->Velocity(b->handle_) + d.push);
+    else d.push = glm::vec3(0.0f);
+    const glm::quat q = turn.w < 0.0f ? -turn : turn;  // the short way round
+    const float angle = 2.0f * std::acos(std::min(q.w, 1.0f));
+    d.turned = angle > 1e-6f;
+    if (d.turned) world_->SetAngularVelocity(b->handle_, glm::normalize(glm::vec3(q.x, q.y, q.z)) * (angle / stepDt_));
+    if (length > 1e-6f || d.turned) driven_.push_back(d);
+}
+
+// Takes the step's push back off, never more than the body still has along it (one that was
+// stopped comes to rest, none bounces back), and gives back the spin it had before the turn.
+void PhysicsSystem::EndDrives() {
+    for (const Driven& d : driven_) {
+        if (const float speed = glm::length(d.push); speed > 0.0f) {
+            const glm::vec3 dir = d.push / speed;
+            const glm::vec3 v = world_->Velocity(d.body->handle_);
+            const float along = glm::dot(v, dir);
+            if (along > 0.0f) world_->SetVelocity(d.body->handle_, v - std::min(along, speed) * dir);
+        }
+        if (d.turned) world_->SetAngularVelocity(d.body->handle_, d.spin);
+    }
+    driven_.clear();
 }
 
 void PhysicsSystem::SyncColliders() {

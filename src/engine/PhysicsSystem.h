@@ -95,6 +95,8 @@ private:
     void Unjoin(FixedJoint* j);
     static Rigidbody* OwnerOf(const Collider* c);
     void SyncBodies();
+    void Drive(Rigidbody* b, const glm::vec3& distance, const glm::quat& turn);
+    void EndDrives();
     void SyncColliders();
     void WriteBack();
     void TrackContacts();
@@ -116,6 +118,14 @@ private:
     std::vector<Event> events_;
     std::vector<Event> delivering_;
     std::vector<Rigidbody*> sweeping_;  // kinematic bodies moved by MovePosition this step
+    struct Driven {
+        Rigidbody* body;
+        glm::vec3 push;  // the speed given for this step's MovePosition
+        glm::vec3 spin;  // the spin it had before this step's MoveRotation
+        bool turned = false;
+    };
+    std::vector<Driven> driven_;  // dynamic bodies moved by MovePosition this step
+    float stepDt_ = 0.02f;
     std::vector<Rigidbody*> written_;   // scratch
     std::vector<std::uint32_t> found_;       // scratch
     std::vector<plat::RayHit> hits_;         // scratch

@@ -74,8 +74,9 @@ public:
     // at the body's position; upwardsModifier lowers the centre to lift what it throws.
     void AddExplosionForce(float force, const glm::vec3& centre, float radius, float upwardsModifier = 0.0f,
                            ForceMode mode = ForceMode::Force);
-    // Kinematic bodies travel there during the next step, pushing what is in the way; dynamic
-    // bodies are put there at the next step.
+    // Kinematic bodies travel (or turn) there during the next step, pushing what is in the way.
+    // Dynamic bodies are driven there through the solver during the next step, so floors and
+    // walls still hold them, and keep none of that speed or spin afterwards.
     void MovePosition(const glm::vec3& position);
     void MoveRotation(const glm::quat& rotation);
 

@@ -22,6 +22,7 @@
 #include "game/ClockTemplate.h"
 #include "game/MainGameControl.h"
 #include "game/MapTemplates.h"
+#include "game/PersonUnit.h"
 #include "game/SlimeTemplate.h"
 #include "game/TutorialGameControl.h"
 #include "present/AudioControl.h"
@@ -43,6 +44,7 @@ constexpr const char* kSlimeTemplate = "Player/Slime";
 void RegisterGameTemplates(eng::Resources& resources) {
     if (!resources.HasTemplate("Pool/Pool_OBJ")) RegisterPoolTemplates(resources);
     if (resources.HasTemplate(kSlimeTemplate)) return;
+    PersonUnit::RegisterMapKind();  // before any map is built
     MapTemplates::RegisterFolder(resources);  // with the unit materials and models
     SlimeTemplate::Register(resources);
     BossTemplates::Register(resources);

@@ -19,7 +19,7 @@ TEST_F(PhysicsBodyTest, DynamicBodiesFallAndTheirTransformFollows) {
     Steps(1);
     EXPECT_NEAR(box->transform()->position().x, 3.0f, 1e-4f);
     EXPECT_NEAR(box->transform()->position().y, 200.0f - 0.02f * 10.0f, 0.01f);
-    // MovePosition puts a dynamic body there at the next step.
+    // MovePosition drives a dynamic body there through the next step; it keeps its own speed.
     Body(box)->MovePosition({-2, 50, 1});
     Steps(1);
     EXPECT_NEAR(box->transform()->position().x, -2.0f, 1e-4f);
@@ -316,4 +316,32 @@ TEST_F(PhysicsBodyTest, DisablingOneColliderOfABodyLeavesTheOthersTouching) {
     for (int i = 1; i < 4; ++i) EXPECT_EQ(Log(legs[i]->gameObject())->Take(), Strings{"collision+floor"});
 }
 
+}  // namespace
+
+namespace {
+TEST_F(PhysicsBodyTest, ADynamicBodyMovedByMovePositionStaysOnTheFloorStopsAtAWallAndKeepsNoSpeed) {
+    Floor();
+    auto* wall = Make("wall", {0, 1, 10.5f});  // its near face at z = 10
+    wall->GetComponent<eng::BoxCollider>()->set_size({20, 2, 1});
+    auto* walker = Make("walker", {0, 0.5f, 0}, BodyKind::Kinematic);
+    Steps(2);
+    Body(walker)->set_isKinematic(false);  // as a unit that starts to run
+    Steps(20);  // settled
+    for (int i = 0; i < 20; ++i) {
+        Body(walker)->MovePosition(walker->transform()->position() + glm::vec3(0, 0, 15 * 0.02f));
+        Steps(1);
+    }
+    EXPECT_NEAR(walker->transform()->position().z, 6.0f, 0.1f) << "it went where it was moved";
+    EXPECT_NEAR(walker->transform()->position().y, 0.5f, 0.05f) << "standing on the floor";
+    EXPECT_LT(Body(walker)->velocity().z, 0.01f) << "and keeps none of the speed it was moved with";
+    for (int i = 0; i < 60; ++i) {
+        Body(walker)->MovePosition(walker->transform()->position() + glm::vec3(0, 0, 15 * 0.02f));
+        Body(walker)->MoveRotation(glm::quat(glm::vec3(0, 0.01f * i, 0)));
+        Steps(1);
+    }
+    // Turned, the box reaches a little further than half its size.
+    EXPECT_NEAR(walker->transform()->position().z, 9.4f, 0.3f) << "the wall holds it";
+    EXPECT_LT(walker->transform()->position().y, 0.8f) << "on the floor, not over the wall";
+    EXPECT_GT(Body(walker)->velocity().z, -0.01f) << "without bouncing back";
+}
 }  // namespace
