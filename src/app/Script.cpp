@@ -56,6 +56,8 @@ Script::Line SplitLine(int number, std::string_view raw) {
 
 Script Script::Parse(std::string_view text) {
     Script script;
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of the first word.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int number = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {

@@ -17,8 +17,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <initializer_list>
 
@@ -29,7 +31,10 @@ constexpr double kTimeEpsilon = 1e-6;
 
 template <class T>
 bool ParseWhole(std::string_view text, T& out) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return false;
+    }
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
@@ -416,7 +421,7 @@ std::string ScriptRunner::Dump(const Args& a) {
     if (checking_) return {};
     std::ofstream out(a[0], std::ios::binary | std::ios::trunc);
     if (out) out << state_.Build().dump(2, ' ', false, StateCheck::Json::error_handler_t::replace) << '\n';
-    if (!out) return fmt::format("cannot write '{}'", a[0]);
+    if (!out) return fmt::format("cannot write '{}': {}", a[0], std::strerror(errno));
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/PointerHandler.h"
 #include "engine/RectTransform.h"
 #include "engine/RectTransformUtility.h"
 #include "engine/Selectable.h"
@@ -23,9 +24,18 @@ std::string PathBelow(const eng::Transform* from, const eng::Transform* to) {
     return path;
 }
 
-// Whether a and b are on one line of ancestry: a press on either reaches the other's handlers.
-bool SameBranch(const eng::Transform* a, const eng::Transform* b) {
-    return a == b || a->IsChildOf(b) || b->IsChildOf(a);
+// The object a press at `from` goes to, as the event system finds it: the first from it upwards
+// with a live handler for presses or clicks.
+const eng::GameObject* PressTarget(const eng::Transform* from) {
+    for (const eng::Transform* t = from; t; t = t->parent()) {
+        for (const auto& c : t->gameObject()->components()) {
+            const auto* h = dynamic_cast<const eng::PointerHandler*>(c.get());
+            if (h && c->isActiveAndEnabled() &&
+                (h->TakesPointer(eng::PointerEventType::Down) || h->TakesPointer(eng::PointerEventType::Click)))
+                return t->gameObject();
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -85,9 +95,19 @@ std::optional<glm::vec2> WidgetProbe::TapPoint(const eng::Transform& widget, std
         *reason = "nothing at its centre takes the pointer";
         return std::nullopt;
     }
-    if (!SameBranch(hit->transform(), &widget)) {
-        *reason = "covered by " + Describe(*hit);
-        return std::nullopt;
+    // A hit below the widget passes the press up to it. A hit on something the widget sits in
+    // (a button's label taking no pointer itself) is fine only while the press still goes where
+    // one on the widget would: a button without a raycast target over its plate gets nothing.
+    const eng::Transform* at = hit->transform();
+    if (at != &widget && !at->IsChildOf(&widget)) {
+        if (!widget.IsChildOf(at)) {
+            *reason = "covered by " + Describe(*hit);
+            return std::nullopt;
+        }
+        if (PressTarget(at) != PressTarget(&widget)) {
+            *reason = "takes no pointer at its centre: a press there goes to " + Describe(*hit) + " behind it";
+            return std::nullopt;
+        }
     }
     return centre;
 }

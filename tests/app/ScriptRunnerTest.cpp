@@ -12,7 +12,8 @@
 
 namespace {
 
-// A panel with a button (and its label), a disabled button and a hidden image.
+// A panel with a button (and its label), a disabled button, a hidden image and a button that
+// takes no pointer.
 class ProbePanel : public BasePanel {
 public:
     static constexpr std::string_view kTypeName{"ProbePanel"};
@@ -56,6 +57,10 @@ public:
             label->raycastTarget = false;
             AddImage(plate, "Off", {0, 0}, {400, 160})->gameObject()->AddComponent<eng::Button>()->set_interactable(false);
             AddImage(plate, "Hidden", {0, -300}, {400, 160})->gameObject()->SetActive(false);
+            // A button whose picture takes no pointer: a press at its centre lands on the plate.
+            eng::Image* bare = AddImage(plate, "Bare", {0, -550}, {400, 160});
+            bare->raycastTarget = false;
+            bare->gameObject()->AddComponent<eng::Button>();
         });
         RegisterPanel<CoverPanel>([](eng::GameObject& root) { AddImage(root, "Shade", {0, 0}, {1080, 2340}); });
         probe = ui->Add<ProbePanel>();
@@ -85,6 +90,9 @@ TEST_F(ScriptRunnerProbeTest, ALineThatFailsStopsTheRunWithItsNumberAndReason) {
     const Case cases[] = {
         {"frames 1\ntap ProbePanel/Root/Off", "line 2: tap ProbePanel/Root/Off: not interactable"},
         {"tap ProbePanel/Root/Hidden", "line 1: tap ProbePanel/Root/Hidden: not active"},
+        {"tap ProbePanel/Root/Bare",
+         "line 1: tap ProbePanel/Root/Bare: takes no pointer at its centre: a press there goes to ProbePanel/Root behind it"},
+        {"dump no-such-dir/state.json", "line 1: dump no-such-dir/state.json: cannot write 'no-such-dir/state.json': No such file or directory"},
         {"tap ProbePanel/Root/Close", "line 1: tap ProbePanel/Root/Close: no widget Root/Close under ProbePanel"},
         {"\n# nothing yet\ntap ShopPanel/Root/Buy", "line 3: tap ShopPanel/Root/Buy: no open panel ShopPanel"},
         {"hold ProbePanel/Root/Off 1", "line 1: hold ProbePanel/Root/Off 1: not interactable"},
@@ -119,6 +127,7 @@ TEST_F(ScriptRunnerProbeTest, MistakesAnywhereInTheScriptAreFoundBeforeTheFirstL
         {"frames 10\nexpect score == 1", "line 2: expect score == 1: no state section 'score'"},
         {"frames 10\nexpect frame ~ 1", "line 2: expect frame ~ 1: '~' is not one of == != < <= > >= contains"},
         {"frames 10\npress 0.5 1.5", "line 2: press 0.5 1.5: Y must be from 0 to 1, got 1.5"},
+        {"frames 10\nclock +-5", "line 2: clock +-5: '+-5' is not a whole number (seconds)"},
         {"frames 10\nkey space sideways", "line 2: key space sideways: 'sideways' is not one of down|up"},
         {"frames 10\nads full", "line 2: ads full: 'full' is not one of ready|empty|skip"},
     };

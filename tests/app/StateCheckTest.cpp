@@ -108,6 +108,10 @@ TEST(ScriptTest, LinesSplitIntoWordsWithQuotesCommentsAndTheirNumbers) {
     EXPECT_TRUE(script.lines[1].words[3].quoted);
     EXPECT_EQ(script.lines[2].error, "a quoted value has no closing \"");
     EXPECT_EQ(script.lines[3].words.size(), 1u) << "a quote inside a word is part of it";
+
+    const Script marked = Script::Parse("\xEF\xBB\xBF" "frames 1\r\n");
+    ASSERT_EQ(marked.lines.size(), 1u);
+    EXPECT_EQ(marked.lines[0].words[0].text, "frames") << "a byte-order mark is not part of the first command";
 }
 
 }  // namespace
