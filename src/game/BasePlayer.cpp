@@ -219,7 +219,8 @@ void BasePlayer::LessEXP(float exp) {
         --levels;
     }
     AdjustLV(levels, dead ? std::max(0.0f, cur - r) : cur - r);
-    ShowFrameTip("- " + fmt::format("{}", r));
+    // Seven significant digits, so the noise of float subtraction does not show.
+    ShowFrameTip("- " + fmt::format("{:.7g}", r));
     OnExpChange(false);
     if (dead) OnDeath();
 }

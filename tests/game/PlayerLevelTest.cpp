@@ -96,6 +96,7 @@ TEST_F(PlayerLevelTest, LossesWalkDownTheBarsAndTheTipShowsThePartTakenFromTheLa
         {1, 5, 8, 1, 0, "- 8", 0, 1},    // level 1 runs dry
         {2, 5, 100, 1, 0, "- 95", 1, 1},
         {2, 5, 2.004f, 2, 3, "- 2", 0, 0},  // rounded to hundredths first
+        {3, 5.1f, 12.3f, 2, 12.8f, "- 7.2", 1, 0},  // the float noise of 12.3 - 5.1 is not shown
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lv << " " << c.exp << " - " << c.loss);
