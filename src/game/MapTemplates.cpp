@@ -120,6 +120,7 @@ std::string CheckUnit(const Json& unit, std::size_t index) {
     const Json type = unit.value("Type", Json("Food"));
     if (type != "Food" && type != "LaBaBox") return name + ": Type is neither Food nor LaBaBox";
     if (unit.contains("Joint") && !unit["Joint"].is_string()) return name + ": Joint is not a unit name";
+    if (unit.value("Joint", Json()) == unit["Name"]) return name + ": Joint names the unit itself";
     if (auto it = unit.find("Markers"); it != unit.end()) {
         if (!it->is_array()) return name + ": Markers is not a list";
         for (const Json& m : *it) {

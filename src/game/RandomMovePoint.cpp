@@ -59,8 +59,11 @@ void RandomMovePoint::OnUpdate() {
     }
 }
 
-glm::vec3 RandomMovePoint::WorldPos() const { return Value == 0 ? tra->position() : tra->TransformPoint(Pos); }
+// Before its object is first active (tra not yet taken) the point answers for its transform.
+eng::Transform* RandomMovePoint::Tra() const { return tra ? tra : transform(); }
 
-glm::vec3 RandomMovePoint::Position() const { return tra->position(); }
+glm::vec3 RandomMovePoint::WorldPos() const { return Value == 0 ? Tra()->position() : Tra()->TransformPoint(Pos); }
 
-void RandomMovePoint::set_Position(const glm::vec3& position) { tra->set_position(position); }
+glm::vec3 RandomMovePoint::Position() const { return Tra()->position(); }
+
+void RandomMovePoint::set_Position(const glm::vec3& position) { Tra()->set_position(position); }

@@ -22,7 +22,7 @@ public:
     std::function<void()> ChangeCB;
     eng::Transform* tra = nullptr;
 
-    eng::Transform* Tra() const { return tra; }
+    eng::Transform* Tra() const;
     // The wandering point in world space.
     glm::vec3 WorldPos() const;
     glm::vec3 Position() const;

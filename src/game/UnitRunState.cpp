@@ -1,5 +1,6 @@
 #include "game/UnitRunState.h"
 
+#include "engine/Engine.h"
 #include "engine/Rigidbody.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -33,23 +34,34 @@ void UnitRunState::Aim() {
 void UnitRunState::OnUpdate() {
     Aim();
     const float dt = eng::Time::deltaTime();
-    if (eng::Rigidbody* body = rigidbody.get()) body->MovePosition(unit_->Pos() + FX * unit_->Speed() * dt);
+    eng::Rigidbody* body = rigidbody.get();
+    // A body is moved at the next physics step; frames in between build on the pose already
+    // asked for, else each would replace the last and the unit would slow with the frame rate.
+    const double fixedTime = eng::Engine::Get().time().fixedTime;
+    const bool pending = body && hasMove_ && movedAt_ == fixedTime;
+    const glm::vec3 from = pending ? movePos_ : unit_->Pos();
+    const glm::quat fromRot = pending ? moveRot_ : AITra->rotation();
+    movePos_ = from + FX * unit_->Speed() * dt;
+    moveRot_ = fromRot;
     // Face the way it runs, turning level at a fixed angular speed.
     glm::vec3 look = TargetPos - AITra->position();
     look.y = 0;
-    if (glm::length(look) < 0.00001f) return;
-    TargetQuaternion = eng::Transform::LookRotation(glm::normalize(look));
-    const glm::quat from = AITra->rotation();
-    const float cosHalf = std::min(1.0f, std::abs(glm::dot(from, TargetQuaternion)));  // the short way round
-    const float angle = glm::degrees(2.0f * std::acos(cosHalf));
-    const float step = ActiveUnit::kTurnSpeed * dt;
-    const glm::quat to = angle <= step ? TargetQuaternion : glm::slerp(from, TargetQuaternion, step / angle);
-    // Through the body: the pose it is moved to next step would undo a write to the transform.
-    if (eng::Rigidbody* body = rigidbody.get()) {
-        body->MoveRotation(to);
-    } else {
-        AITra->set_rotation(to);
+    if (glm::length(look) >= 0.00001f) {
+        TargetQuaternion = eng::Transform::LookRotation(glm::normalize(look));
+        const float cosHalf = std::min(1.0f, std::abs(glm::dot(fromRot, TargetQuaternion)));  // the short way round
+        const float angle = glm::degrees(2.0f * std::acos(cosHalf));
+        const float step = ActiveUnit::kTurnSpeed * dt;
+        moveRot_ = angle <= step ? TargetQuaternion : glm::slerp(fromRot, TargetQuaternion, step / angle);
     }
+    if (!body) {
+        AITra->set_rotation(moveRot_);
+        return;
+    }
+    // Through the body: the pose it is moved to next step would undo a write to the transform.
+    body->MovePosition(movePos_);
+    body->MoveRotation(moveRot_);
+    hasMove_ = true;
+    movedAt_ = fixedTime;
 }
 
 void UnitRunState::OnFreeUpdate() {

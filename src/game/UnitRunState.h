@@ -36,4 +36,9 @@ private:
 
     ActiveUnit* unit_;
     eng::Ref<BasePlayer> player_;
+    // The pose last asked of the body, and the physics clock when it was asked.
+    bool hasMove_ = false;
+    double movedAt_ = 0;
+    glm::vec3 movePos_{0.0f};
+    glm::quat moveRot_{1.0f, 0.0f, 0.0f, 0.0f};
 };

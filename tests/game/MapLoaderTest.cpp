@@ -121,6 +121,7 @@ TEST_F(MapLoaderTest, InvalidMapsNameWhatIsWrong) {
         {{{"Units", {{{"Name", "Cup"}, {"Model", "cup"}, {"Position", {1, 2}}}}}}, "unit Cup: Position is not three numbers"},
         {{{"Units", {{{"Name", "Cup"}, {"Model", "cup"}, {"Type", "Gold"}}}}}, "unit Cup: Type is neither Food nor LaBaBox"},
         {{{"Units", {{{"Name", "Cup"}, {"Model", "cup"}, {"Joint", "Saucer"}}}}}, "unit Cup: Joint names no unit of the map ('Saucer')"},
+        {{{"Units", {{{"Name", "Cup"}, {"Model", "cup"}, {"Joint", "Cup"}}}}}, "unit Cup: Joint names the unit itself"},
         {{{"Units", {{{"Name", "Cup"}, {"Model", "cup"}}, {{"Name", "Cup"}, {"Model", "fruit"}}}}}, "unit Cup: two units have this name"},
         {{{"Units", {{{"Model", "cup"}}}}}, "unit #0 needs a string Name"},
         {{{"Units", {{{"Name", "Car"}, {"Model", "car"}, {"Kinds", {{{"Kind", "BaseCar"}, {"Min", "far"}}}}}}}},

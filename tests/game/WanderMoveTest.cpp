@@ -45,6 +45,16 @@ TEST_F(WanderMoveTest, PointWithValueZeroStaysOnItsObject) {
     EXPECT_EQ(point->Pos, glm::vec3(0));
     EXPECT_EQ(point->WorldPos(), glm::vec3(1, 2, 3));
     EXPECT_EQ(point->Position(), glm::vec3(1, 2, 3));
+
+    // A point whose object was never active has not taken its transform yet: it still answers.
+    auto* asleep = eng::GameObject::Create("Asleep");
+    asleep->SetActive(false);
+    asleep->transform()->set_position({4, 5, 6});
+    auto* sleeping = asleep->AddComponent<RandomMovePoint>();
+    EXPECT_EQ(sleeping->Tra(), asleep->transform());
+    EXPECT_EQ(sleeping->WorldPos(), asleep->transform()->TransformPoint(glm::vec3(0)));
+    sleeping->set_Position({7, 8, 9});
+    EXPECT_EQ(sleeping->Position(), glm::vec3(7, 8, 9));
 }
 
 TEST_F(WanderMoveTest, MovingPointReachesEachTargetThenPicksTheNext) {

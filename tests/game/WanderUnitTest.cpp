@@ -118,6 +118,28 @@ TEST_F(WanderUnitTest, TurnsAtAFixedAngularSpeed) {
     EXPECT_NEAR(forward.y, 0.0f, 1e-4f);
 }
 
+// Frames shorter than the physics step: several frames' moves must add up before the step takes
+// the body there, so the speed and the turn rate do not depend on the frame rate.
+TEST_F(WanderUnitTest, FleesAndTurnsAtTheSameRateWhateverTheFrameRate) {
+    for (const double frame : {0.01, 1.0 / 60.0, 0.04}) {
+        PersonUnit* person = MakePerson({0, 0, 30}, 1);
+        person->transform()->set_rotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+        LevelUp(1);
+        Steps(6);
+        ASSERT_EQ(person->State, UnitState::Run) << frame;
+        const glm::vec3 start = person->transform()->position();
+        const float turnedAtStart = glm::degrees(std::acos(glm::clamp(-person->transform()->forward().z, -1.0f, 1.0f)));
+        Frames(static_cast<int>(std::lround(0.4 / frame)), frame);
+        Steps(1);  // the last frames' move lands
+        const float fled = person->transform()->position().z - start.z;
+        EXPECT_NEAR(fled, 15.0f * 0.42f, 0.5f) << "frames of " << frame << " s";
+        const float turned = glm::degrees(std::acos(glm::clamp(-person->transform()->forward().z, -1.0f, 1.0f)));
+        EXPECT_NEAR(turned - turnedAtStart, 180.0f * 0.42f, 6.0f) << "frames of " << frame << " s";
+        eng::GameObject::Destroy(person->gameObject());
+        Steps(1);
+    }
+}
+
 TEST_F(WanderUnitTest, FleeDirectionFollowsTheSlime) {
     PersonUnit* person = MakePerson({10, 0, 0}, 1);
     LevelUp(2);
