@@ -187,6 +187,10 @@ void BM_PlayFrameEating(benchmark::State& state) {
         units += static_cast<long>(food.size());
     };
     fresh();
+    if (food.empty()) {
+        state.SkipWithError("no food on the bench map: build the resources (maps) first");
+        return;
+    }
     for (auto _ : state) {
         BaseUnit* bite = next();
         if (!bite || c->BossStage()) {
@@ -226,6 +230,10 @@ void BM_PlayFrameSpitting(benchmark::State& state) {
         c->mainPlayer->IsAttack = true;
     };
     setUp();
+    if (c->Player->EatUnitNum() == 0) {
+        state.SkipWithError("nothing to spit: build the resources (maps) first");
+        return;
+    }
     long spat = 0;
     for (auto _ : state) {
         if (c->IsEndGame || c->Player->EatUnitNum() == 0) {
