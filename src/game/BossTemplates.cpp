@@ -14,6 +14,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -96,9 +97,9 @@ std::shared_ptr<eng::Mesh> BossMesh(int index) {
 void BuildBoss(eng::GameObject& root, int index, const std::shared_ptr<const eng::AnimatorController>& controller,
                const std::shared_ptr<eng::Material>& material) {
     root.transform()->set_localPosition({0, 0, BossTemplates::StartZ});
+    const float scale = BossTemplates::ModelScale(index);
     eng::GameObject* model = eng::GameObject::Create("Model", root.transform());
-    // About 15 units tall: the boss camera of a small slime sees it whole all the way in.
-    model->transform()->set_localScale(glm::vec3(BossTemplates::ModelScale));
+    model->transform()->set_localScale(glm::vec3(scale));
     model->AddComponent<eng::Animator>()->set_runtimeAnimatorController(controller);
     eng::GameObject* body = eng::GameObject::Create("Body", model->transform());
     auto* renderer = body->AddComponent<eng::MeshRenderer>();
@@ -106,8 +107,8 @@ void BuildBoss(eng::GameObject& root, int index, const std::shared_ptr<const eng
     renderer->set_sharedMaterial(material);
     // Spat units land on the boss's chest, in front of it.
     eng::GameObject* point = eng::GameObject::Create("AttackPoint", root.transform());
-    point->transform()->set_localPosition(glm::vec3(0, 14, -7) * BossTemplates::ModelScale);
-    point->AddComponent<DebugShowPoint>()->W = 3.0f * BossTemplates::ModelScale;
+    point->transform()->set_localPosition(glm::vec3(0, 14, -7) * scale);
+    point->AddComponent<DebugShowPoint>()->W = 3.0f * scale;
     root.AddComponent<BaseBoss>();
 }
 
@@ -118,7 +119,8 @@ void BuildArena(eng::GameObject& root) {
     auto* r = floor->AddComponent<eng::MeshRenderer>();
     eng::MeshBuilder ground;
     ground.set_flat(true);
-    ground.Plane({600, 700}, Color(0.78f, 0.72f, 0.6f, 1), At(0, 0, 150));
+    // Deep enough behind the slime's spot to pass under the camera of a slime of size 200.
+    ground.Plane({1200, 2600}, Color(0.78f, 0.72f, 0.6f, 1), At(0, 0, -800));
     // A stripe marks the line where the boss attacks.
     ground.Box({600, 0.2f, 2}, Color(0.85f, 0.3f, 0.25f, 1), At(0, 0.05f, BaseBoss::AttackLine));
     r->set_mesh(ground.Build("BossArena"));
@@ -131,6 +133,11 @@ void BuildArena(eng::GameObject& root) {
 }
 
 }  // namespace
+
+float BossTemplates::ModelScale(int index) {
+    static constexpr std::array<float, BossCount> scales{0.5f, 0.6f, 1.0f, 1.9f, 3.0f};
+    return scales[static_cast<std::size_t>(std::clamp(index, 0, BossCount - 1))];
+}
 
 void BossTemplates::Register(eng::Resources& resources) {
     resources.RegisterTemplate(std::string(ArenaPath), BuildArena);

@@ -14,7 +14,10 @@ public:
     static constexpr std::string_view ArenaPath{"Boss/BossMap"};
     static constexpr int BossCount = 5;
     static constexpr float StartZ = 120.0f;
-    static constexpr float ModelScale = 0.5f;
+    // The boss of map index i is about 32 x ModelScale(i) tall. The boss camera backs off with the
+    // slime's size, so each boss is sized for the slimes of its map's levels: its upper half stays
+    // in view above a slime grown to a little past those levels' target size.
+    static float ModelScale(int index);
 
     static void Register(eng::Resources& resources);
 };

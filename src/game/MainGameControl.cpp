@@ -53,6 +53,14 @@ float Reach(const eng::Component* c, float scale) {
 
 }  // namespace
 
+float MainGameControl::BossFarClip(const CameraControl& cam) const {
+    // The camera backs off with the slime's size: a big slime's camera sits so far behind it that
+    // a far clip of 1000 would cut off the boss, the arena and the slime itself.
+    const glm::vec3 spot = Player ? Player->Pos() : glm::vec3(0.0f);
+    const float toBoss = Boss ? glm::distance(spot, Boss->transform()->position()) : BaseBoss::AttackLine;
+    return std::max(1000.0f, (std::abs(cam.WantedCamDistance()) + toBoss) * 1.25f);
+}
+
 void MainGameControl::Awake() {
     BaseGameControl::Awake();
     Inst = this;
@@ -234,7 +242,7 @@ eng::Routine MainGameControl::IEnterBoss() {
     if (cam) {
         cam->StartFollow();
         cam->SwitchCamMode(FreeCameraType::Boss, 0.1f);
-        if (cam->Cam) cam->Cam->farClipPlane = 1000.0f;
+        if (cam->Cam) cam->Cam->farClipPlane = BossFarClip(*cam);
     }
     if (UIRoot::Inst) {
         UIRoot::Inst->Add<BossPanel>();

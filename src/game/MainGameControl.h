@@ -8,6 +8,7 @@
 
 class BaseBoss;
 class BaseUnit;
+class CameraControl;
 class MainPlayer;
 namespace eng {
 class Transform;
@@ -48,6 +49,8 @@ private:
     eng::Routine IEnterBoss();
     void OnPlayerLevelUp(EvtArgs args);
     void ShowClockNow();
+    // The arena's far clip: 1000, or enough to reach past the boss from where the camera will sit.
+    float BossFarClip(const CameraControl& cam) const;
 
     std::unique_ptr<IEnumeratorItem> iShowClock;
     bool cleaning_ = false;  // AllClean has scheduled the boss stage

@@ -1,10 +1,13 @@
 #include "game/PlaySceneFixture.h"
 
 #include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/MeshRenderer.h"
 #include "game/DebugShowPoint.h"
 
 #include <glm/geometric.hpp>
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -20,6 +23,16 @@ public:
         return control->Boss.get();
     }
     static float Z(const BaseBoss* boss) { return boss->transform()->localPosition().z; }
+    // The highest point drawn under an object.
+    static float Top(const eng::Component* c) {
+        float top = -1e9f;
+        for (const eng::MeshRenderer* r : c->gameObject()->GetComponentsInChildren<eng::MeshRenderer>()) {
+            glm::vec3 centre, size;
+            r->WorldBounds(centre, size);
+            top = std::max(top, centre.y + size.y * 0.5f);
+        }
+        return top;
+    }
 };
 
 TEST_F(BossFightTest, TheLevelsBossIsTheOneLeftInTheArena) {
@@ -101,6 +114,30 @@ TEST_F(BossFightTest, EveryReadOfTheAimIsAFreshPointOnTheMarker) {
         xs.insert(p.x);
     }
     EXPECT_GT(xs.size(), 15u);
+}
+
+// The camera backs off with the slime's size while the arena keeps its own: every level's boss
+// must still rise well above a slime grown to the level's target size, seen from the boss camera.
+TEST_F(BossFightTest, EachLevelsBossTowersOverASlimeOfTheLevelsTargetSize) {
+    for (int levelIndex : {1, 3, 5, 7, 8}) {  // the last level of every map
+        SCOPED_TRACE(levelIndex);
+        MainGameControl* control = StartPlay(levelIndex);
+        ASSERT_NE(control, nullptr);
+        const LevelModel* level = DataContral::CurrentLevel();
+        control->Map->gameObject()->SetActive(false);
+        Slime()->SetSize(level->GetSize(static_cast<int>(level->TargetLV()) - 1), false);
+        Run(1);
+        control->EnterBoss();
+        ASSERT_TRUE(RunUntilDone([&] { return control->Boss->IsMoving(); }, 3));
+        Run(0.5);
+        const glm::vec3 eye = CameraControl::Inst->Cam->transform()->position();
+        const auto elevation = [&](const glm::vec3& p) { return std::atan2(p.y - eye.y, p.z - eye.z); };
+        const glm::vec3 slime = Slime()->Pos(), boss = control->Boss->transform()->position();
+        const float slimeTop = Top(Slime()), bossTop = Top(control->Boss.get());
+        // Its upper half shows above the slime.
+        EXPECT_GT(elevation({0, boss.y + (bossTop - boss.y) * 0.5f, boss.z}), elevation({0, slimeTop, slime.z}))
+            << "slime " << Slime()->Scale() << " tall " << slimeTop - slime.y << ", boss tall " << bossTop - boss.y;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/PlaySceneFixture.h"
 
+#include "game/LaBaBox.h"
 #include "ui/screens/ClockPanel.h"
 
 #include <glm/geometric.hpp>
@@ -20,6 +21,17 @@ TEST_F(ControlClockTest, NeverAppearsOnTheFirstLevel) {
     ASSERT_NE(control, nullptr);
     Run(40);
     EXPECT_FALSE(control->IsShowClock);
+    EXPECT_FALSE(control->Clock);
+}
+
+TEST_F(ControlClockTest, SwitchedOffThereIsNoClockAndNoSlotBox) {
+    DataContral::IsShowClock = false;
+    MainGameControl* control = StartPlay(1);
+    ASSERT_NE(control, nullptr);
+    const auto boxes = [&] { return control->Map->gameObject()->GetComponentsInChildren<LaBaBox>(true); };
+    ASSERT_FALSE(boxes().empty()) << "the test map holds a slot box";
+    for (LaBaBox* box : boxes()) EXPECT_FALSE(box->gameObject()->activeSelf());
+    Run(40);
     EXPECT_FALSE(control->Clock);
 }
 

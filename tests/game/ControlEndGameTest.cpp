@@ -1,8 +1,11 @@
 #include "game/PlaySceneFixture.h"
 
+#include "engine/Camera.h"
 #include "engine/Joystick.h"
 #include "engine/Text.h"
 #include "ui/screens/DeathPanel.h"
+
+#include <glm/geometric.hpp>
 
 namespace {
 
@@ -141,7 +144,32 @@ TEST_F(ControlEndGameTest, TheSlimeEntersTheArenaAtMostAtSize200) {
     EXPECT_NEAR(Slime()->Pos().z, 0.0f, 1e-3f);
     EXPECT_FALSE(control->Map->gameObject()->activeSelf()) << "the map gave way to the arena";
     EXPECT_TRUE(control->BossMap->gameObject()->activeSelf());
-    EXPECT_FLOAT_EQ(CameraControl::Inst->Cam->farClipPlane, 1000.0f);
+}
+
+// The arena's far clip is 1000, unless the camera of a big slime sits so far back that the boss
+// would lie beyond it.
+TEST_F(ControlEndGameTest, TheBossArenaCameraSeesTheBossAtEverySize) {
+    struct Case {
+        float size;
+        bool exactly1000;
+    };
+    for (const Case& c : {Case{1.0f, true}, Case{100.0f, false}, Case{200.0f, false}}) {
+        SCOPED_TRACE(c.size);
+        MainGameControl* control = StartPlay(0);
+        ASSERT_NE(control, nullptr);
+        control->Map->gameObject()->SetActive(false);
+        Slime()->SetSize(c.size, false);
+        Run(1);
+        control->EnterBoss();
+        ASSERT_TRUE(RunUntilDone([&] { return control->Boss->IsMoving(); }, 3));
+        Run(0.5);  // the camera has backed off to its distance
+        const eng::Camera* cam = CameraControl::Inst->Cam.get();
+        const float toBoss = glm::distance(cam->transform()->position(), control->Boss->transform()->position());
+        EXPECT_LT(toBoss, cam->farClipPlane) << "the boss lies inside the view";
+        if (c.exactly1000) {
+            EXPECT_FLOAT_EQ(cam->farClipPlane, 1000.0f);
+        }
+    }
 }
 
 TEST_F(ControlEndGameTest, SetTimeScalesTheGameAndIsKeptForAfterAVideo) {
