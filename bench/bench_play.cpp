@@ -16,6 +16,7 @@
 #include "game/MainPlayer.h"
 #include "game/MapTemplates.h"
 #include "model/DataContral.h"
+#include "model/MemorySaveStore.h"
 #include "model/SaveStore.h"
 #include "present/AudioControl.h"
 #include "present/Pool_Effect.h"
@@ -40,22 +41,6 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 120.0;
-
-class MemorySaveStore : public SaveStore {
-public:
-    bool Has(std::string_view key) override { return values.count(std::string(key)) > 0; }
-    std::optional<std::string> Get(std::string_view key) override {
-        auto it = values.find(std::string(key));
-        if (it == values.end()) return std::nullopt;
-        return it->second;
-    }
-    bool Set(std::span<const Entry> entries, std::string*) override {
-        for (const Entry& e : entries) values[e.first] = e.second;
-        return true;
-    }
-    std::string SetAside(std::string_view, std::string_view, std::string*) override { return {}; }
-    std::map<std::string, std::string> values;
-};
 
 // The build writes the resources beside the bench directory.
 std::filesystem::path ResourceRoot() {

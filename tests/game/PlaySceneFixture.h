@@ -13,6 +13,7 @@
 #include "game/MainPlayer.h"
 #include "game/PlayerMoveContral.h"
 #include "model/DataContral.h"
+#include "model/MemorySaveStore.h"
 #include "model/LevelModel.h"
 #include "model/SaveStore.h"
 #include "model/WorldModel.h"
@@ -33,23 +34,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Save records kept in memory: every launch of a test starts from the defaults.
-class MemorySaveStore : public SaveStore {
-public:
-    bool Has(std::string_view key) override { return values.count(std::string(key)) > 0; }
-    std::optional<std::string> Get(std::string_view key) override {
-        auto it = values.find(std::string(key));
-        if (it == values.end()) return std::nullopt;
-        return it->second;
-    }
-    bool Set(std::span<const Entry> entries, std::string*) override {
-        for (const Entry& e : entries) values[e.first] = e.second;
-        return true;
-    }
-    std::string SetAside(std::string_view, std::string_view, std::string*) override { return "memory"; }
-    std::map<std::string, std::string> values;
-};
 
 // The scene "Play" (or "TutorialPlay") as the game builds it, on the test map "Map/Map_Test", over
 // the built resources and a fresh save (the first-launch tutorial already done), with the ad
