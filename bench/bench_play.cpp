@@ -109,16 +109,8 @@ public:
         engine_.reset();
         DataContral::Reset();
         EvtDispatcher::RemoveAllListener();
-        GameSupport::ResetStatics();
-        Pool_OBJ::Reset();
-        Pool_Effect::Reset();
-        Pool_Sound::Reset();
-        VFX::Reset();
-        UI_3D::ResetHooks();
+        ResetGameStatics();
         ToolManager::Reset();
-        AudioControl::inst = nullptr;
-        UIRoot::Inst = nullptr;
-        BaseGameControl::MapOverride.clear();
     }
     // A fresh scene, started.
     MainGameControl* Start() {

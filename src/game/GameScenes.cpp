@@ -32,6 +32,8 @@
 #include "present/Pool_OBJ.h"
 #include "present/Pool_Sound.h"
 #include "present/ShowContral.h"
+#include "present/UI_3D.h"
+#include "present/VFX.h"
 #include "ui/CustomInputModule.h"
 #include "ui/UIRoot.h"
 #include "ui/screens/GamePanel.h"
@@ -169,4 +171,16 @@ void StartMainGame() {
     }
     if (UIRoot::Inst) UIRoot::Inst->Add<GamePanel>();
     control->StartGame();
+}
+
+void ResetGameStatics() {
+    BaseGameControl::MapOverride.clear();
+    GameSupport::ResetStatics();
+    Pool_OBJ::Reset();
+    Pool_Effect::Reset();
+    Pool_Sound::Reset();
+    VFX::Reset();
+    UI_3D::ResetHooks();
+    AudioControl::inst = nullptr;
+    UIRoot::Inst = nullptr;
 }

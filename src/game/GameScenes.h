@@ -17,3 +17,8 @@ void EnsurePersistentServices();
 
 // What the main screen's start button does: opens the in-game HUD and starts the game.
 void StartMainGame();
+
+// Forgets what the play scenes leave in statics (the frame hub's lists, the pool fronts, the
+// pickup hooks, the panel root and sound controller pointers, the map override), for test
+// fixtures and benchmarks that build several games in one process.
+void ResetGameStatics();

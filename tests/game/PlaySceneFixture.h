@@ -43,7 +43,7 @@ public:
     static constexpr double kFrame = 0.02;
 
     void SetUp() override {
-        ResetStatics();
+        ResetGameStatics();
         SdkTest::SetUp();
         engine->resources().SetRoot(SLIME_RESOURCE_DIR);
         DataContral::Store = std::make_shared<MemorySaveStore>();
@@ -56,18 +56,7 @@ public:
     }
     void TearDown() override {
         SdkTest::TearDown();
-        ResetStatics();
-    }
-    static void ResetStatics() {
-        BaseGameControl::MapOverride.clear();
-        GameSupport::ResetStatics();
-        Pool_OBJ::Reset();
-        Pool_Effect::Reset();
-        Pool_Sound::Reset();
-        VFX::Reset();
-        UI_3D::ResetHooks();
-        AudioControl::inst = nullptr;
-        UIRoot::Inst = nullptr;
+        ResetGameStatics();
     }
 
     // Loads the scene at the level index given and runs one frame.
