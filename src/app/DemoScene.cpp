@@ -20,6 +20,7 @@
 #include "engine/Time.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
+#include "engine/UiShapes.h"
 #include "engine/WidgetLookup.h"
 #include "platform/IconPainter.h"
 #include "sdk/SDKManager.h"
@@ -86,19 +87,9 @@ private:
     float laidWidth_ = 0.0f;
 };
 
-// The panel sprites the demo template names, painted white so images tint them.
+// The panel sprites the demo template names (white, so images tint them) and its coin.
 void RegisterDemoSprites(eng::Resources& resources) {
-    constexpr plat::Rgba8 kWhite{255, 255, 255, 255};
-    plat::Image round(64, 64);
-    plat::IconPainter(round).RoundedRect({0, 0}, {64, 64}, 24, kWhite);
-    auto roundSprite = eng::Sprite::Make(eng::Texture::Make(std::move(round)));
-    roundSprite->set_border(glm::vec4(28));
-    resources.Register("UI/RoundRect", roundSprite);
-
-    plat::Image disc(64, 64);
-    plat::IconPainter(disc).Circle({32, 32}, 31, kWhite);
-    resources.Register("UI/Circle", eng::Sprite::Make(eng::Texture::Make(std::move(disc))));
-
+    eng::RegisterUiShapes(resources);
     plat::Image coin(128, 128);
     plat::IconPainter(coin).Coin({64, 64}, 120);
     resources.Register("Icon/Coin", eng::Sprite::Make(eng::Texture::Make(std::move(coin))));

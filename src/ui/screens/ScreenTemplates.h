@@ -5,13 +5,9 @@ namespace eng {
 class Resources;
 }  // namespace eng
 
-// The templates of the game screens and the plain shapes their layouts are drawn with.
+// What the game screens' templates share.
 class ScreenTemplates {
 public:
-    // White shapes that images tint: "UI/RoundRect" (9-sliced), "UI/Circle", "UI/Ring",
-    // "UI/Triangle" (pointing right, the play sign).
-    static void RegisterSprites(eng::Resources& resources);
-
     // The component a screen drives on one of its nodes: the one the template put there, or a
     // new one (templates cannot name game components).
     template <class T>
