@@ -124,6 +124,8 @@ void BasePlayer::OnEatRange(eng::Collider* other) {
     BaseUnit* unit = UnitOf(other);
     if (!unit || unit->SizeLV > SizeLV) return;
     OnEatUnit(unit);
+    // After the game's end nothing would close the mouth again: it stays shut.
+    if (endGame_) return;
     if (EatTime == 0) {
         SetBoolAnimator("IsEat", true);
         Play(EatEffect);

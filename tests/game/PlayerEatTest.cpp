@@ -83,6 +83,7 @@ TEST_F(PlayerEatTest, ASlotBoxFliesInForNoExperienceAndIsNotEatenOnceTheGameHasE
     EXPECT_TRUE(late->gameObject()->activeSelf());
     EXPECT_EQ(slime->EatUnitList.size(), 1u) << "food is still swallowed: the range keeps listening";
     EXPECT_EQ(slime->EatUnitList[0].get(), food);
+    EXPECT_FALSE(MouthOpen()) << "but the mouth, which nothing closes any more, stays shut";
 }
 
 TEST_F(PlayerEatTest, TheHudHearsOfBitesAndOfLevelsFromElsewhereInTheFrameTheyHappen) {
