@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kFrame = 0.02;
-
 class AudioControlTest : public PresentTest {
 public:
     void SetUp() override {

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kFrame = 0.02;
-
 class ButtonHelperTest : public PresentTest {
 public:
     void SetUp() override {

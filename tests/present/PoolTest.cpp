@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double kFrame = 0.02;
-
 class PoolTest : public PresentTest {
 public:
     void SetUp() override {

@@ -21,6 +21,8 @@
 // way the boot scene makes them; clips are generated.
 class PresentTest : public CoreTest {
 public:
+    static constexpr double kFrame = 0.02;  // one physics step a frame
+
     void SetUp() override {
         ResetStatics();
         CoreTest::SetUp();

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double kFrame = 0.02;
-
 class TipTest : public PresentTest {
 public:
     void SetUp() override {
