@@ -149,7 +149,12 @@ std::optional<int> App::Start() {
 
     engine_->RegisterScene("S0", BuildDemoScene);
     RegisterGameScenes(*engine_);
-    if (!opt_.map.empty()) BaseGameControl::MapOverride = "Map/" + opt_.map;
+    if (!opt_.map.empty()) {
+        const std::filesystem::path maps = engine_->resources().root() / "Maps";
+        if (!eng::Resources::IsSafePath(opt_.map) || !std::filesystem::is_regular_file(maps / (opt_.map + ".json")))
+            return Fail(2, fmt::format("--map: no map named '{}' in {}", opt_.map, maps.string()));
+        BaseGameControl::MapOverride = "Map/" + opt_.map;
+    }
     // Until the main screen exists, a play scene starts its game as soon as it is set up, as the
     // main screen's start button would.
     GameSupport::SceneStartCB = [] { StartMainGame(); };
