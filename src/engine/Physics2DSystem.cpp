@@ -1,4 +1,5 @@
 #include "engine/Physics2DSystem.h"
+#include "engine/SlotList.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -33,14 +34,6 @@ void Send(Collider2D* receiver, Collider2D* other, bool enter) {
 
 }  // namespace
 
-template <class T>
-void Physics2DSystem::Unlist(std::vector<T*>& list, T* item) {
-    const std::size_t slot = item->slot_;
-    list[slot] = list.back();
-    list[slot]->slot_ = slot;
-    list.pop_back();
-}
-
 Physics2DSystem::~Physics2DSystem() {
     for (Rigidbody2D* b : bodies_) b->system_ = nullptr;
     for (Collider2D* c : colliders_) c->system_ = nullptr;
@@ -56,7 +49,7 @@ void Physics2DSystem::Add(Rigidbody2D* b) {
 }
 
 void Physics2DSystem::Remove(Rigidbody2D* b) {
-    Unlist(bodies_, b);
+    SwapRemove(bodies_, b, &Rigidbody2D::slot_);
     b->system_ = nullptr;
     for (Collider2D* c : colliders_) {
         if (c->body_ == b) c->body_ = nullptr;
@@ -73,7 +66,7 @@ void Physics2DSystem::Add(Collider2D* c) {
 }
 
 void Physics2DSystem::Remove(Collider2D* c) {
-    Unlist(colliders_, c);
+    SwapRemove(colliders_, c, &Collider2D::slot_);
     c->system_ = nullptr;
     c->body_ = nullptr;
     // Its contacts end; the exits go out with the next step's.

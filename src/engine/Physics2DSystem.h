@@ -61,8 +61,6 @@ private:
     void Remove(Collider2D* collider);
     static Rigidbody2D* OwnerOf(const Collider2D* c);
     // Swap-removes item from a list whose members remember their slot.
-    template <class T>
-    static void Unlist(std::vector<T*>& list, T* item);
 
     void Rebind();
     void TrackContacts();

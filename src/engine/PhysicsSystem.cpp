@@ -1,4 +1,5 @@
 #include "engine/PhysicsSystem.h"
+#include "engine/SlotList.h"
 
 #include "engine/Collider.h"
 #include "engine/Engine.h"
@@ -26,14 +27,6 @@ int CheckedLayer(const Component* c) {
 }
 
 }  // namespace
-
-template <class T>
-void PhysicsSystem::Unlist(std::vector<T*>& list, T* item) {
-    const std::size_t slot = item->slot_;
-    list[slot] = list.back();
-    list[slot]->slot_ = slot;
-    list.pop_back();
-}
 
 namespace {
 
@@ -142,7 +135,7 @@ void PhysicsSystem::Remove(Rigidbody* b) {
         c->pending_ = true;
     }
     b->colliders_.clear();
-    Unlist(bodies_, b);
+    SwapRemove(bodies_, b, &Rigidbody::slot_);
     b->system_ = nullptr;
     b->handle_ = 0;
     b->hasMovePosition_ = b->hasMoveRotation_ = false;
@@ -170,7 +163,7 @@ void PhysicsSystem::Remove(Collider* c) {
     if (c->part_) Detach(c);
     byId_[c->id_ - 1] = nullptr;
     freeIds_.push_back(c->id_);
-    Unlist(colliders_, c);
+    SwapRemove(colliders_, c, &Collider::slot_);
     c->system_ = nullptr;
     c->id_ = 0;
     c->pending_ = false;
@@ -203,7 +196,7 @@ void PhysicsSystem::Add(FixedJoint* j) {
 
 void PhysicsSystem::Remove(FixedJoint* j) {
     Unjoin(j);
-    Unlist(joints_, j);
+    SwapRemove(joints_, j, &FixedJoint::slot_);
     j->system_ = nullptr;
 }
 

@@ -84,8 +84,6 @@ private:
     void Remove(FixedJoint* joint);
 
     // Swap-removes item from a list whose members remember their slot.
-    template <class T>
-    static void Unlist(std::vector<T*>& list, T* item);
     // Attaches waiting colliders and joins waiting joints.
     void Flush();
     void Attach(Collider* c);
