@@ -60,7 +60,6 @@ private:
     void Add(Collider2D* collider);
     void Remove(Collider2D* collider);
     static Rigidbody2D* OwnerOf(const Collider2D* c);
-    // Swap-removes item from a list whose members remember their slot.
 
     void Rebind();
     void TrackContacts();

@@ -83,7 +83,6 @@ private:
     void Add(FixedJoint* joint);
     void Remove(FixedJoint* joint);
 
-    // Swap-removes item from a list whose members remember their slot.
     // Attaches waiting colliders and joins waiting joints.
     void Flush();
     void Attach(Collider* c);
