@@ -107,6 +107,9 @@ void AddJoystick() {
 
 void AddCameraRig() {
     CameraControl::RigSettings rig;
+    // Close enough that a level-1 slime is about a tenth of the screen's width and crosses a
+    // third of it a second; the rig backs off in proportion as it grows.
+    rig.initDistance = -1.6f;
     CameraControl* cc = CameraControl::CreateRig(rig);
     if (eng::Camera* cam = cc->Cam.get()) {
         cam->skyMaterial = eng::Material::Make("Sky", eng::Material::Kind::Unlit, eng::Color(0.98f, 0.86f, 0.72f, 1));

@@ -23,8 +23,8 @@ class Resources;
 class SlimeTemplate {
 public:
     static constexpr std::string_view Path{"Player/Slime"};
-    static constexpr float BodyRadius = 0.2f;
-    static constexpr float EatRangeRadius = 0.24f;
+    static constexpr float BodyRadius = 0.05f;
+    static constexpr float EatRangeRadius = 0.06f;
 
     static void Register(eng::Resources& resources);
 };
