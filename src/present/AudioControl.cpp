@@ -10,6 +10,7 @@
 #include "model/ModelHooks.h"
 #include "present/ParticleDestroySelf.h"
 #include "present/Pool_Sound.h"
+#include "present/SoundKeys.h"
 
 #include <algorithm>
 #include <vector>
@@ -19,16 +20,16 @@ namespace {
 constexpr float kOnceTail = 0.1f;  // a one-shot source goes back this long after its clip ends
 
 struct ChangeKey {
-    const char* key;
+    std::string_view key;
     float resetTime;
     int allNum;
     float onceValue;
     float intervalTime;
 };
 constexpr ChangeKey kChangeKeys[] = {
-    {"EatSound", 1.0f, 10, 0.1f, 0.1f},
-    {"SadFrog", 1.0f, 5, 0.02f, 0.1f},
-    {"吐东西时升调", 1.0f, 15, 0.1f, 0.0f},
+    {SoundKeys::Eat, 1.0f, 10, 0.1f, 0.1f},
+    {SoundKeys::SadFrog, 1.0f, 5, 0.02f, 0.1f},
+    {SoundKeys::Spit, 1.0f, 15, 0.1f, 0.0f},
 };
 
 // A volume setting of the player; its default until the save is loaded.
@@ -61,8 +62,8 @@ void AudioControl::OnDestroy() {
 }
 
 void AudioControl::Preloading() {
-    ChackClip("Bgm");
-    ChackClip("拉霸转动时音效");
+    ChackClip(SoundKeys::Bgm);
+    ChackClip(SoundKeys::SlotSpin);
     for (const ChangeKey& c : kChangeKeys) {
         ChangeMusicData d;
         d.Key = c.key;
