@@ -117,9 +117,11 @@ void SfxBuffer::Add(const SfxVoice& v) {
     for (long i = 0; i < count; ++i) {
         long at = first + i;
         if (loop_) {
-            at %= size;
+            at = (at % size + size) % size;
         } else if (at >= size) {
             break;
+        } else if (at < 0) {
+            continue;  // started before the clip: only its part inside is heard
         }
         const double t = static_cast<double>(i) / kRate;
         const double u = t / v.length;
