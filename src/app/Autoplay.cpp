@@ -37,8 +37,11 @@ void Click(const eng::Ref<eng::Button>& button, Panel* panel, void (Panel::*fall
 }  // namespace
 
 void Autoplay::Set(bool on) {
-    if (on != on_) eng::Log::Info("autoplay {}", on ? "on" : "off");
+    if (on == on_) return;
+    eng::Log::Info("autoplay {}", on ? "on" : "off");
     on_ = on;
+    // Switched off, the bot takes its hand off the stick.
+    if (eng::Joystick* stick = VisibleJoystick(); !on && stick && stick->isHeld()) stick->Release();
 }
 
 void Autoplay::AnswerPrompts() {

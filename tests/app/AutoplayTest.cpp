@@ -31,6 +31,16 @@ TEST_F(AutoplayTest, TheBotEatsTheTestMapEmptyThenHoldsFireAtTheBoss) {
     EXPECT_LT(app->engine().time().time, 240.0) << "eaten within a bounded game time";
 }
 
+TEST_F(AutoplayTest, TheScriptSwitchesTheBotOnAndOff) {
+    options.autoplay = true;
+    EXPECT_EQ(RunScript("autoplay off\n"
+                        "wait 3\n"
+                        "expect player.EatUnitNum == 0\n"
+                        "autoplay on\n"
+                        "until player.EatUnitNum > 0 10\n"),
+              0);
+}
+
 TEST_F(AutoplayTest, TheBotDeclinesTheExtraTimeOfferAndTheBossStageFollows) {
     options.autoplay = true;
     options.level = 9;  // far too little time on the test map's food to reach the target
