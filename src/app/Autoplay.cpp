@@ -2,7 +2,6 @@
 
 #include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/Joystick.h"
 #include "engine/Log.h"
 #include "game/BaseGameControl.h"

@@ -16,7 +16,6 @@ public:
 
     // Before each frame while on.
     void Tick(eng::Engine& engine);
-    const AutoplaySteer& steer() const { return steer_; }
 
 private:
     void AnswerPrompts();

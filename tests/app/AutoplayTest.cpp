@@ -1,5 +1,9 @@
 #include "AppFixture.h"
 
+#include "game/BaseGameControl.h"
+#include "game/BaseMap.h"
+#include "game/BaseUnit.h"
+#include "engine/GameObject.h"
 #include "model/GameReward.h"
 #include "model/EvolveModel.h"
 #include "model/LevelModel.h"
@@ -29,6 +33,10 @@ TEST_F(AutoplayTest, TheBotEatsTheTestMapEmptyThenHoldsFireAtTheBoss) {
     hud->SetTime(600);
     EXPECT_EQ(app->Run(), 0);
     EXPECT_LT(app->engine().time().time, 240.0) << "eaten within a bounded game time";
+    // What the bot cannot reach: a unit that left the walled ground.
+    for (const BaseUnit* u : BaseGameControl::Inst->Map->gameObject()->GetComponentsInChildren<BaseUnit>()) {
+        EXPECT_GT(u->Pos().y, -1.0f) << u->Name << " fell out of the map";
+    }
 }
 
 TEST_F(AutoplayTest, TheScriptSwitchesTheBotOnAndOff) {
