@@ -58,14 +58,19 @@ public:
     // One run of the game with this script (kept as test.script in the save directory); the exit
     // status. The app stays up until the next run or the end of the test, for inspection.
     int RunScript(std::string_view text) {
+        if (const std::optional<int> status = StartScript(text)) return *status;
+        return app->Run();
+    }
+    // RunScript up to the first frame: the start-up's exit status, or nothing when app->Run()
+    // may follow.
+    std::optional<int> StartScript(std::string_view text) {
         app.reset();
         ResetGameStatics();
         const std::filesystem::path file = dir / "test.script";
         std::ofstream(file) << text;
         options.script = file.string();
         app = std::make_unique<App>(options);
-        if (const std::optional<int> status = app->Start()) return *status;
-        return app->Run();
+        return app->Start();
     }
 
     // A file in the save directory, for a script to write.

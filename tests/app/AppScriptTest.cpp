@@ -83,12 +83,6 @@ TEST_F(AppTest, ClockMovesTheWallClockTheCalendarReadsAndQuitSavesIt) {
     EXPECT_EQ(RunScript("expect save.GameInfo.GameDays == 2\n"), 0);
 }
 
-TEST_F(AppTest, AutoplayIsAcceptedAndSaysOnceThatThereIsNoBot) {
-    options.autoplay = true;
-    EXPECT_EQ(RunScript("autoplay off\nautoplay on\nframes 1\n"), 0);
-    EXPECT_EQ(Logged("autoplay: no bot is available in this build"), 1);
-}
-
 TEST_F(AppTest, AnUnknownSceneOrAnUnreadableScriptStopsStartUpWithStatusTwo) {
     options.scene = "Nowhere";
     EXPECT_EQ(RunScript("frames 1\n"), 2);

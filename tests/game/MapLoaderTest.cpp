@@ -204,7 +204,8 @@ TEST_F(MapLoaderTest, ShippedTestMapIsRegisteredAndKeepsTheContentRules) {
         if (unit->UnitType == BaseUnitType::Food) ++food;
         if (unit->UnitType == BaseUnitType::LaBaBox) ++slots;
         EXPECT_GT(unit->BoundBoxSize, 0.0f) << unit->Name << " is baked";
-        EXPECT_GT(unit->gameObject()->GetComponent<eng::Rigidbody>()->mass(), 1.0f) << unit->Name << " is baked";
+        const float mass = unit->gameObject()->GetComponent<eng::Rigidbody>()->mass();
+        EXPECT_TRUE(mass > 0.0f && mass != 1.0f) << unit->Name << " is baked, not left at a body's default mass";
         // Smaller than a slime of its level: its widest side below the slime's body width.
         const GameExtension::Bounds b = GameExtension::GetLocalBounds_Prefab(unit->gameObject(), true);
         const float widest = std::max({b.size.x, b.size.z}) * unit->transform()->lossyScale().x;
@@ -212,7 +213,7 @@ TEST_F(MapLoaderTest, ShippedTestMapIsRegisteredAndKeepsTheContentRules) {
         EXPECT_LT(widest, slime) << unit->Name;
         // Out of the slime's reach where it starts, and inside the walls with room to come near.
         const glm::vec3 p = unit->Pos();
-        EXPECT_GT(glm::distance(p, map->PlayerPos), 1.0f) << unit->Name;
+        EXPECT_GT(glm::distance(p, map->PlayerPos), 4.0f * SlimeTemplate::EatRangeRadius) << unit->Name;
         const glm::vec3 local = copy->transform()->InverseTransformPoint(p);
         EXPECT_LT(std::max(std::abs(local.x), std::abs(local.z)), 13.5f) << unit->Name;
     }
