@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 using glm::vec2;
 using plat::IconPainter;

@@ -42,13 +42,21 @@ void Hammer(const Pen& pen, const Paint& wood, const Paint& head) {
 }
 
 void FangBlade(const Pen& pen, const Paint& bone, const Paint& grip) {
-    static constexpr std::array<vec2, 10> blade{vec2(-0.16f, 0.14f),  vec2(-0.08f, -0.06f), vec2(0.04f, -0.22f),
-                                                vec2(0.2f, -0.36f),   vec2(0.42f, -0.46f),  vec2(0.34f, -0.3f),
-                                                vec2(0.26f, -0.12f),  vec2(0.16f, 0.04f),   vec2(0.04f, 0.16f),
-                                                vec2(-0.06f, 0.22f)};
-    pen.Shape([](vec2 p) { return SdPolygon(p, blade) - 0.02f; }, bone.dark);
-    pen.Shape([](vec2 p) { return SdPolygon(p, blade); }, bone.main);
-    pen.Shape([](vec2 p) { return Intersect(SdPolygon(p, blade), SdCircle(p, {0.45f, 0.12f}, 0.42f)); }, bone.light);
+    // A tooth curving to its point: a full outer edge, a hollow inner one notched like a saw.
+    static constexpr std::array<vec2, 11> tooth{vec2(-0.2f, 0.1f),   vec2(-0.17f, -0.08f), vec2(-0.07f, -0.25f),
+                                                vec2(0.09f, -0.37f), vec2(0.26f, -0.44f),  vec2(0.45f, -0.45f),
+                                                vec2(0.3f, -0.35f),  vec2(0.16f, -0.22f),  vec2(0.07f, -0.07f),
+                                                vec2(0.01f, 0.1f),   vec2(-0.06f, 0.24f)};
+    const auto blade = [](vec2 p) {
+        float d = SdPolygon(p, tooth);
+        for (vec2 notch : {vec2(0.25f, -0.3f), vec2(0.13f, -0.17f), vec2(0.06f, -0.01f)}) {
+            d = Subtract(d, SdCircle(p, notch + vec2(0.03f, 0.02f), 0.035f));
+        }
+        return d;
+    };
+    pen.Shape([&](vec2 p) { return blade(p) - 0.02f; }, bone.dark);
+    pen.Shape(blade, bone.main);
+    pen.Shape([&](vec2 p) { return Intersect(blade(p), SdCircle(p, {-0.45f, -0.55f}, 0.5f)); }, bone.light);
     // Guard, wrapped grip and pommel.
     pen.Line({-0.24f, 0.06f}, {-0.02f, 0.28f}, 0.08f, grip.trim);
     pen.Line({-0.14f, 0.18f}, {-0.34f, 0.38f}, 0.09f, grip.dark);
@@ -106,21 +114,24 @@ constexpr float kCordRadius = 0.36f;
 vec2 OnCord(float angle) { return kCordCentre + kCordRadius * vec2(std::cos(angle), std::sin(angle)); }
 
 void ShellNecklace(const Pen& pen, const Paint& shell, const Paint& cord) {
-    pen.Arc(kCordCentre, kCordRadius, 0.15f, kPi - 0.15f, 0.035f, cord.main);
-    for (float a : {0.5f, 0.85f, kPi - 0.5f, kPi - 0.85f}) pen.Circle(OnCord(a), 0.04f, cord.trim);
-    const vec2 hinge(0.0f, 0.06f);
+    pen.Arc(kCordCentre, kCordRadius, 0.15f, kPi - 0.15f, 0.03f, cord.main);
+    for (int i = 0; i < 8; ++i) {
+        const float a = 0.25f + 0.24f * static_cast<float>(i % 4);
+        pen.Circle(OnCord(i < 4 ? a : kPi - a), 0.026f, cord.trim);
+    }
+    const vec2 hinge(0.0f, 0.13f);
     // A scallop: a disc fanning downwards from the hinge, ribbed.
     const auto scallop = [hinge](vec2 p) {
-        const vec2 c = hinge + vec2(0.0f, 0.1f);
+        const vec2 c = hinge + vec2(0.0f, 0.08f);
         const std::array<vec2, 3> wedge{hinge, c + vec2(-0.5f, 0.42f), c + vec2(0.5f, 0.42f)};
-        return Intersect(SdCircle(p, c, 0.26f), SdPolygon(p, wedge) - 0.08f);
+        return Intersect(SdCircle(p, c, 0.24f), SdPolygon(p, wedge) - 0.07f);
     };
     pen.Shape([&](vec2 p) { return scallop(p) - 0.02f; }, shell.dark);
     pen.Shape(scallop, shell.main);
     for (int i = -2; i <= 2; ++i) {
         const float a = kPi * 0.5f + 0.28f * static_cast<float>(i);
         pen.Shape([&, a](vec2 p) {
-            return Intersect(scallop(p) + 0.03f, SdSegment(p, hinge, hinge + 0.5f * vec2(std::cos(a), std::sin(a)), 0.02f));
+            return Intersect(scallop(p) + 0.03f, SdSegment(p, hinge, hinge + 0.4f * vec2(std::cos(a), std::sin(a)), 0.02f));
         }, shell.light);
     }
     pen.Box(hinge + vec2(0.0f, 0.01f), {0.07f, 0.03f}, 0.02f, shell.dark);
@@ -202,32 +213,32 @@ void StarRobe(const Pen& pen, const Paint& cloth, Rgba8 trim) {
     pen.Star({-0.22f, -0.18f}, 0.04f, 0.018f, 5, trim);
 }
 
-// Piece index (0..2) within its slot.
+// Piece index (0..2) within its slot; a silhouette paints every part in one colour.
 void Draw(const Pen& pen, EquipType slot, int piece, Rgba8 grade, bool silhouette) {
-    const auto paint = [&](Rgba8 main, Rgba8 trim) { return silhouette ? Paint::Silhouette(main) : Paint::Of(main, trim); };
-    const Rgba8 gold = IconPainter::kGold, steel = IconPainter::kSteel, wood = IconPainter::kWood;
-    const Rgba8 mono = Rgb(228, 234, 246);
-    const auto pick = [&](Rgba8 c) { return silhouette ? mono : c; };
+    constexpr Rgba8 kMono{228, 234, 246, 255};
+    const auto colour = [&](Rgba8 c) { return silhouette ? kMono : c; };
+    const auto paint = [&](Rgba8 main) { return silhouette ? Paint::Silhouette(kMono) : Paint::Of(main, grade); };
+    const Rgba8 gold = colour(IconPainter::kGold);
     switch (slot) {
         case EquipType::武器:
-            if (piece == 0) Sword(pen, paint(pick(steel), pick(grade)));
-            if (piece == 1) Hammer(pen, paint(pick(wood), pick(grade)), paint(pick(Rgb(150, 160, 178)), pick(grade)));
-            if (piece == 2) FangBlade(pen, paint(pick(Rgb(245, 236, 212)), pick(grade)), paint(pick(Rgb(120, 40, 50)), pick(grade)));
+            if (piece == 0) Sword(pen, paint(IconPainter::kSteel));
+            if (piece == 1) Hammer(pen, paint(IconPainter::kWood), paint(Rgb(150, 160, 178)));
+            if (piece == 2) FangBlade(pen, paint(Rgb(245, 236, 212)), paint(Rgb(120, 40, 50)));
             return;
         case EquipType::帽子:
-            if (piece == 0) StrawHat(pen, paint(pick(Rgb(238, 200, 110)), pick(grade)));
-            if (piece == 1) MagicHat(pen, paint(pick(Rgb(90, 60, 170)), pick(grade)), pick(gold));
-            if (piece == 2) Crown(pen, paint(pick(gold), pick(grade)), pick(Rgb(225, 40, 70)));
+            if (piece == 0) StrawHat(pen, paint(Rgb(238, 200, 110)));
+            if (piece == 1) MagicHat(pen, paint(Rgb(90, 60, 170)), gold);
+            if (piece == 2) Crown(pen, paint(IconPainter::kGold), colour(Rgb(225, 40, 70)));
             return;
         case EquipType::项链:
-            if (piece == 0) ShellNecklace(pen, paint(pick(Rgb(250, 190, 170)), pick(grade)), paint(pick(Rgb(140, 95, 60)), pick(grade)));
-            if (piece == 1) PearlNecklace(pen, paint(pick(Rgb(246, 242, 236)), pick(grade)), pick(grade));
-            if (piece == 2) DragonHeart(pen, paint(pick(gold), pick(grade)), pick(Rgb(220, 30, 60)));
+            if (piece == 0) ShellNecklace(pen, paint(Rgb(250, 190, 170)), paint(Rgb(140, 95, 60)));
+            if (piece == 1) PearlNecklace(pen, paint(Rgb(246, 242, 236)), colour(grade));
+            if (piece == 2) DragonHeart(pen, paint(IconPainter::kGold), colour(Rgb(220, 30, 60)));
             return;
         case EquipType::衣服:
-            if (piece == 0) Shirt(pen, paint(pick(Rgb(222, 200, 160)), pick(grade)));
-            if (piece == 1) Armour(pen, paint(pick(Rgb(176, 186, 204)), pick(grade)));
-            if (piece == 2) StarRobe(pen, paint(pick(Rgb(44, 52, 130)), pick(grade)), pick(gold));
+            if (piece == 0) Shirt(pen, paint(Rgb(222, 200, 160)));
+            if (piece == 1) Armour(pen, paint(Rgb(176, 186, 204)));
+            if (piece == 2) StarRobe(pen, paint(Rgb(44, 52, 130)), gold);
             return;
     }
 }
@@ -240,12 +251,14 @@ void EquipIcons::Item(const Pen& pen, const EquipItemData& item) {
     const int piece = std::clamp(item.ID % 100 - 1, 0, 2);
     const auto grade = static_cast<EquipGradeType>(std::clamp(item.Rank, 0, 2));
     const Rgba8 colour = SymbolIcons::GradeColour(grade);
-    // A glow in the grade's colour behind the piece.
-    for (int i = 0; i < 4; ++i) pen.Circle({0.0f, 0.0f}, 0.47f - 0.06f * static_cast<float>(i), WithAlpha(colour, 40));
+    // A glow in the grade's colour behind the piece. The distance is stretched so its edge fades out over a fifth of the icon; kept under half
+    // opaque, it gets no outline of its own.
+    const float fade = pen.Len(0.2f);
+    pen.Shape([fade](vec2 p) { return (glm::length(p) - 0.3f) / fade; }, WithAlpha(colour, 120));
     Draw(pen, slot, piece, colour, false);
 }
 
 void EquipIcons::Slot(const Pen& pen, EquipType slot) {
     static constexpr int kPiece[] = {0, 0, 1, 0};  // sword, straw hat, pearls, shirt
-    Draw(pen, slot, kPiece[static_cast<int>(slot)], Rgb(228, 234, 246), true);
+    Draw(pen, slot, kPiece[static_cast<int>(slot)], {}, true);
 }

@@ -17,9 +17,9 @@ std::vector<Icon> IconSet::For(const GameConfigurations& tables) {
     const auto add = [&icons](std::string path, std::function<void(const Pen&)> draw) {
         icons.push_back({std::move(path), std::move(draw)});
     };
-    for (int i = 0; i < 3; ++i) {
-        const auto currency = static_cast<CurrencyType>(i);
-        add("Icon/Currency/" + std::string(EnumName(currency)), [currency](const Pen& p) { SymbolIcons::Currency(p, currency); });
+    for (const auto& m : EnumMembers<CurrencyType>()) {
+        const CurrencyType currency = m.value;
+        add("Icon/Currency/" + std::string(m.name), [currency](const Pen& p) { SymbolIcons::Currency(p, currency); });
     }
     for (const auto& m : EnumMembers<AttributeType>()) {
         const AttributeType type = m.value;

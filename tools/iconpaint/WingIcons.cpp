@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
 
 using glm::vec2;
 using plat::Rgba8;
