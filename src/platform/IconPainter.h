@@ -60,7 +60,7 @@ public:
     void Sword(glm::vec2 centre, float size, Rgba8 blade = kSteel, Rgba8 hilt = kWood);
 
     // Whole-picture effects, painted beneath what is there so a picture reads on any background:
-    // a band width pixels wide around everything opaque, and a blurred copy of the silhouette
+    // a band width pixels wide around everything at least half opaque, and a blurred copy of the silhouette
     // moved by offset.
     void Outline(float width, Rgba8 colour);
     void Shadow(glm::vec2 offset, float blur, Rgba8 colour);
