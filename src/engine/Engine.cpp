@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/SpriteLoader.h"
 #include "engine/System.h"
 #include "engine/TweenManager.h"
 
@@ -30,6 +31,7 @@ Engine::Engine(const EngineSettings& settings)
       previous_(g_current) {
     active_ = activeOwner_.get();
     time_.fixedDeltaTime = settings.fixedDeltaTime;
+    SpriteLoader::Install(*resources_);
     g_current = this;
 }
 

@@ -42,6 +42,102 @@ float SdPolygon(vec2 p, std::span<const vec2> v) {
     return s * std::sqrt(d);
 }
 
+// Inigo Quilez's approximation: exact on the axes, close elsewhere, which is all anti-aliasing needs.
+float SdEllipse(vec2 p, vec2 c, vec2 radii, float angle) {
+    const float cs = std::cos(angle), sn = std::sin(angle);
+    const vec2 d = p - c;
+    const vec2 q(d.x * cs + d.y * sn, -d.x * sn + d.y * cs);
+    const vec2 r = glm::max(radii, vec2(1e-4f));
+    const float k0 = glm::length(q / r);
+    const float k1 = glm::length(q / (r * r));
+    return k1 > 0.0f ? k0 * (k0 - 1.0f) / k1 : -std::min(r.x, r.y);
+}
+
+float SdArc(vec2 p, vec2 c, float radius, float from, float to, float thickness) {
+    constexpr float kTurn = 6.28318531f;
+    const vec2 d = p - c;
+    // Angle of p measured from `from`, in 0..turn; inside the sweep the rim is nearest.
+    const float sweep = std::clamp(to - from, 0.0f, kTurn);
+    float a = std::atan2(d.y, d.x) - from;
+    a -= kTurn * std::floor(a / kTurn);
+    if (a <= sweep) return std::abs(glm::length(d) - radius) - thickness * 0.5f;
+    const vec2 e0 = c + radius * vec2(std::cos(from), std::sin(from));
+    const vec2 e1 = c + radius * vec2(std::cos(from + sweep), std::sin(from + sweep));
+    return std::min(glm::length(p - e0), glm::length(p - e1)) - thickness * 0.5f;
+}
+
+// Squared distances along one row or column to the nearest zero cell (Felzenszwalb and
+// Huttenlocher's lower envelope of parabolas); f holds 0 inside and a large value outside.
+void DistanceTransform1D(std::vector<float>& f, std::vector<float>& out, std::vector<int>& v, std::vector<float>& z) {
+    const int n = static_cast<int>(f.size());
+    constexpr float kInf = 1e20f;
+    int k = 0;
+    v[0] = 0;
+    z[0] = -kInf;
+    z[1] = kInf;
+    for (int q = 1; q < n; ++q) {
+        const auto meet = [&](int r) {
+            return ((f[q] + static_cast<float>(q * q)) - (f[r] + static_cast<float>(r * r))) / static_cast<float>(2 * (q - r));
+        };
+        float s = meet(v[k]);
+        while (s <= z[k]) s = meet(v[--k]);
+        ++k;
+        v[k] = q;
+        z[k] = s;
+        z[k + 1] = kInf;
+    }
+    k = 0;
+    for (int q = 0; q < n; ++q) {
+        while (z[k + 1] < static_cast<float>(q)) ++k;
+        const float dq = static_cast<float>(q - v[k]);
+        out[q] = dq * dq + f[v[k]];
+    }
+}
+
+// Euclidean distance of every pixel centre to the nearest pixel that is at least half opaque.
+std::vector<float> DistanceToOpaque(const Image& img) {
+    const int w = img.width(), h = img.height();
+    std::vector<float> grid(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) grid[static_cast<std::size_t>(y) * w + x] = img.At(x, y).a >= 128 ? 0.0f : 1e20f;
+    }
+    const int n = std::max(w, h);
+    std::vector<float> f, out;
+    std::vector<int> v(n);
+    std::vector<float> z(n + 1);
+    const auto pass = [&](int count, int length, auto index) {
+        f.resize(length);
+        out.resize(length);
+        for (int i = 0; i < count; ++i) {
+            for (int j = 0; j < length; ++j) f[j] = grid[index(i, j)];
+            DistanceTransform1D(f, out, v, z);
+            for (int j = 0; j < length; ++j) grid[index(i, j)] = out[j];
+        }
+    };
+    pass(h, w, [w](int y, int x) { return static_cast<std::size_t>(y) * w + x; });
+    pass(w, h, [w](int x, int y) { return static_cast<std::size_t>(y) * w + x; });
+    for (float& d : grid) d = std::sqrt(d);
+    return grid;
+}
+
+// One box blur of radius r along rows (step 1) or columns (step w), edges clamped.
+void BoxBlur(std::vector<float>& a, int w, int h, int r, bool rows) {
+    const int count = rows ? h : w, length = rows ? w : h;
+    const std::size_t step = rows ? 1 : static_cast<std::size_t>(w), stride = rows ? static_cast<std::size_t>(w) : 1;
+    std::vector<float> line(length);
+    const float scale = 1.0f / static_cast<float>(2 * r + 1);
+    for (int i = 0; i < count; ++i) {
+        float* base = &a[i * stride];
+        for (int j = 0; j < length; ++j) line[j] = base[j * step];
+        float sum = 0.0f;
+        for (int j = -r; j <= r; ++j) sum += line[std::clamp(j, 0, length - 1)];
+        for (int j = 0; j < length; ++j) {
+            base[j * step] = sum * scale;
+            sum += line[std::min(j + r + 1, length - 1)] - line[std::max(j - r, 0)];
+        }
+    }
+}
+
 float Union(float a, float b) { return std::min(a, b); }
 float Subtract(float a, float b) { return std::max(a, -b); }
 
@@ -56,16 +152,21 @@ vec2 Turn(vec2 p, IconPainter::Direction direction) {
     return p;
 }
 
-void Blend(Image& img, int x, int y, Rgba8 c, float coverage) {
+// c at coverage over d, straight alpha.
+Rgba8 Over(Rgba8 c, float coverage, Rgba8 d) {
     const float sa = static_cast<float>(c.a) / 255.0f * coverage;
-    if (sa <= 0.0f) return;
-    const Rgba8 d = img.At(x, y);
+    if (sa <= 0.0f) return d;
     const float da = static_cast<float>(d.a) / 255.0f * (1.0f - sa);
     const float oa = sa + da;
     const auto mix = [&](std::uint8_t s, std::uint8_t t) {
         return static_cast<std::uint8_t>(std::lround((static_cast<float>(s) * sa + static_cast<float>(t) * da) / oa));
     };
-    img.Set(x, y, {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), static_cast<std::uint8_t>(std::lround(oa * 255.0f))});
+    return {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), static_cast<std::uint8_t>(std::lround(oa * 255.0f))};
+}
+
+void Blend(Image& img, int x, int y, Rgba8 c, float coverage) {
+    if (c.a == 0 || coverage <= 0.0f) return;
+    img.Set(x, y, Over(c, coverage, img.At(x, y)));
 }
 
 }  // namespace
@@ -77,6 +178,15 @@ Rgba8 IconPainter::Shade(Rgba8 c, float factor) {
         return static_cast<std::uint8_t>(std::lround(out));
     };
     return {f(c.r), f(c.g), f(c.b), c.a};
+}
+
+float IconPainter::CircleDistance(vec2 p, vec2 c, float r) { return SdCircle(p, c, r); }
+float IconPainter::BoxDistance(vec2 p, vec2 c, vec2 half, float r) { return SdBox(p, c, half, r); }
+float IconPainter::SegmentDistance(vec2 p, vec2 a, vec2 b, float t) { return SdSegment(p, a, b, t); }
+float IconPainter::PolygonDistance(vec2 p, std::span<const vec2> points) { return SdPolygon(p, points); }
+float IconPainter::EllipseDistance(vec2 p, vec2 c, vec2 radii, float angle) { return SdEllipse(p, c, radii, angle); }
+float IconPainter::ArcDistance(vec2 p, vec2 c, float radius, float from, float to, float thickness) {
+    return SdArc(p, c, radius, from, to, thickness);
 }
 
 void IconPainter::Fill(const Distance& shape, vec2 lo, vec2 hi, Rgba8 colour) {
@@ -120,6 +230,16 @@ void IconPainter::RoundedRectOutline(vec2 lo, vec2 hi, float radius, float thick
     Fill([&](vec2 p) { return std::abs(SdBox(p, c, half, r) + t) - t; }, lo, hi, colour);
 }
 
+void IconPainter::Ellipse(vec2 c, vec2 radii, float angle, Rgba8 colour) {
+    const vec2 reach(std::max(radii.x, radii.y));
+    Fill([&](vec2 p) { return SdEllipse(p, c, radii, angle); }, c - reach, c + reach, colour);
+}
+
+void IconPainter::Arc(vec2 c, float radius, float from, float to, float thickness, Rgba8 colour) {
+    const vec2 reach(radius + thickness * 0.5f);
+    Fill([&](vec2 p) { return SdArc(p, c, radius, from, to, thickness); }, c - reach, c + reach, colour);
+}
+
 void IconPainter::Line(vec2 a, vec2 b, float thickness, Rgba8 colour) {
     const vec2 pad(thickness * 0.5f);
     Fill([&](vec2 p) { return SdSegment(p, a, b, thickness); }, glm::min(a, b) - pad, glm::max(a, b) + pad, colour);
@@ -141,6 +261,50 @@ void IconPainter::Star(vec2 c, float outerRadius, float innerRadius, int points,
         v.push_back(c + r * vec2(std::sin(a), -std::cos(a)));
     }
     Polygon(v, colour);
+}
+
+void IconPainter::Underlay(const Image& layer) {
+    for (int y = 0; y < target_.height(); ++y) {
+        for (int x = 0; x < target_.width(); ++x) {
+            const Rgba8 top = target_.At(x, y);
+            target_.Set(x, y, Over(top, 1.0f, layer.At(x, y)));
+        }
+    }
+}
+
+void IconPainter::Outline(float width, Rgba8 colour) {
+    if (!(width > 0.0f) || target_.empty()) return;
+    const std::vector<float> distance = DistanceToOpaque(target_);
+    Image band(target_.width(), target_.height());
+    for (int y = 0; y < band.height(); ++y) {
+        for (int x = 0; x < band.width(); ++x) {
+            // Distances run between pixel centres; the silhouette's edge lies half a pixel nearer.
+            const float d = distance[static_cast<std::size_t>(y) * band.width() + x];
+            Blend(band, x, y, colour, std::clamp(width + 1.0f - d, 0.0f, 1.0f));
+        }
+    }
+    Underlay(band);
+}
+
+void IconPainter::Shadow(vec2 offset, float blur, Rgba8 colour) {
+    const int w = target_.width(), h = target_.height();
+    if (target_.empty()) return;
+    std::vector<float> alpha(static_cast<std::size_t>(w) * h, 0.0f);
+    const int dx = static_cast<int>(std::lround(offset.x)), dy = static_cast<int>(std::lround(offset.y));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) alpha[static_cast<std::size_t>(y) * w + x] = target_.At(x - dx, y - dy).a / 255.0f;
+    }
+    // Three box blurs come close to a Gaussian of the same reach.
+    const int r = std::max(0, static_cast<int>(std::lround(blur / 3.0f)));
+    for (int i = 0; r > 0 && i < 3; ++i) {
+        BoxBlur(alpha, w, h, r, true);
+        BoxBlur(alpha, w, h, r, false);
+    }
+    Image shade(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) Blend(shade, x, y, colour, alpha[static_cast<std::size_t>(y) * w + x]);
+    }
+    Underlay(shade);
 }
 
 void IconPainter::Heart(vec2 centre, float size, Rgba8 colour) {

@@ -33,7 +33,12 @@ public:
     void Ring(glm::vec2 centre, float radius, float thickness, Rgba8 colour);
     void RoundedRect(glm::vec2 lo, glm::vec2 hi, float radius, Rgba8 colour);
     void RoundedRectOutline(glm::vec2 lo, glm::vec2 hi, float radius, float thickness, Rgba8 colour);
+    // angle turns the radii clockwise on screen, in radians.
+    void Ellipse(glm::vec2 centre, glm::vec2 radii, float angle, Rgba8 colour);
     void Line(glm::vec2 a, glm::vec2 b, float thickness, Rgba8 colour);  // round caps
+    // Part of a circle's rim with round caps, from angle from to angle to (radians, 0 to the right,
+    // growing clockwise on screen).
+    void Arc(glm::vec2 centre, float radius, float from, float to, float thickness, Rgba8 colour);
     void Polygon(std::span<const glm::vec2> points, Rgba8 colour);      // any simple polygon
     // First point straight up.
     void Star(glm::vec2 centre, float outerRadius, float innerRadius, int points, Rgba8 colour);
@@ -54,12 +59,28 @@ public:
     void Gift(glm::vec2 centre, float size, Rgba8 box, Rgba8 ribbon);
     void Sword(glm::vec2 centre, float size, Rgba8 blade = kSteel, Rgba8 hilt = kWood);
 
+    // Whole-picture effects, painted beneath what is there so a picture reads on any background:
+    // a band width pixels wide around everything at least half opaque, and a blurred copy of the silhouette
+    // moved by offset.
+    void Outline(float width, Rgba8 colour);
+    void Shadow(glm::vec2 offset, float blur, Rgba8 colour);
+
     // Lighter above 1 (towards white), darker below; alpha kept.
     static Rgba8 Shade(Rgba8 colour, float factor);
+
+    // The distances the shapes are made of, for pictures composed elsewhere and painted with Fill.
+    static float CircleDistance(glm::vec2 p, glm::vec2 centre, float radius);
+    static float BoxDistance(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float cornerRadius);
+    static float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b, float thickness);
+    static float PolygonDistance(glm::vec2 p, std::span<const glm::vec2> points);
+    static float EllipseDistance(glm::vec2 p, glm::vec2 centre, glm::vec2 radii, float angle);
+    static float ArcDistance(glm::vec2 p, glm::vec2 centre, float radius, float from, float to, float thickness);
 
 private:
     // A shape given in a unit square (-0.5..0.5, y down) scaled to size around centre.
     void FillUnit(glm::vec2 centre, float size, const Distance& shape, Rgba8 colour);
+    // Puts layer (same size as the target) beneath the target's pixels.
+    void Underlay(const Image& layer);
 
     Image& target_;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 namespace plat {
 
@@ -48,10 +49,17 @@ void Image::FlipVertically() {
     }
 }
 
-std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes) {
+std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes, std::string* error) {
+    const auto fail = [error](const char* reason) -> std::optional<Image> {
+        if (error) *error = reason ? reason : "undecodable";
+        return std::nullopt;
+    };
+    if (bytes.empty()) return fail("no bytes");
+    // stb counts in int: a larger buffer would wrap to a negative length.
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return fail("too large");
     int w = 0, h = 0, n = 0;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
-    if (!data) return std::nullopt;
+    if (!data) return fail(stbi_failure_reason());
     Image img(w, h);
     std::memcpy(img.data(), data, img.byteSize());
     stbi_image_free(data);

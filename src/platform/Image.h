@@ -32,8 +32,9 @@ public:
     // Mirrors the rows; GL reads pictures bottom row first.
     void FlipVertically();
 
-    // PNG from memory (any format stb understands, converted to RGBA); nullopt when undecodable.
-    static std::optional<Image> Decode(std::span<const std::uint8_t> bytes);
+    // PNG from memory (any format stb understands, converted to RGBA); nullopt when undecodable,
+    // with the reason in error.
+    static std::optional<Image> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
     // Writes a PNG; false with the reason in error when the file cannot be written.
     bool WritePng(const std::string& path, std::string* error = nullptr) const;
 

@@ -45,6 +45,12 @@ std::vector<ShapeCase> Cases() {
          {{32, 32, kRed}, {13, 30, kRed}, {12, 16, kNone}}, 11, 15, 53, 49},
         {"rounded outline", [](IconPainter& p) { p.RoundedRectOutline({12, 16}, {52, 48}, 8, 4, kRed); },
          {{13, 32, kRed}, {32, 17, kRed}, {32, 32, kNone}, {12, 16, kNone}}, 11, 15, 53, 49},
+        // Turned a quarter: the long axis runs down.
+        {"ellipse", [](IconPainter& p) { p.Ellipse(kCentre, {24, 8}, 1.5707963f, kRed); },
+         {{32, 32, kRed}, {32, 12, kRed}, {32, 52, kRed}, {44, 32, kNone}, {12, 32, kNone}}, 23, 7, 41, 57},
+        // The lower half of a rim: angles grow clockwise on screen, so 0..pi sweeps downwards.
+        {"arc", [](IconPainter& p) { p.Arc(kCentre, 20, 0.0f, 3.14159265f, 4, kRed); },
+         {{32, 52, kRed}, {13, 33, kRed}, {32, 12, kNone}, {32, 32, kNone}}, 9, 29, 55, 55},
         {"line", [](IconPainter& p) { p.Line({10, 32}, {54, 32}, 6, kRed); }, {{32, 32, kRed}, {32, 26, kNone}}, 6, 28, 58, 36},
         {"polygon", [](IconPainter& p) {
              const vec2 tri[] = {{12, 52}, {32, 12}, {52, 52}};
@@ -121,6 +127,34 @@ TEST(IconPainterTest, ArrowsPointWhereTheyAreTold) {
         EXPECT_EQ(img.At(static_cast<int>(head.x), static_cast<int>(head.y)), kRed) << static_cast<int>(c.direction);
         EXPECT_EQ(img.At(static_cast<int>(tail.x), static_cast<int>(tail.y)), kNone) << static_cast<int>(c.direction);
     }
+}
+
+TEST(IconPainterTest, OutlineAndShadowGoBeneathThePicture) {
+    constexpr Rgba8 kInk{20, 20, 30, 255};
+    plat::Image img(64, 64);
+    IconPainter painter(img);
+    painter.Circle(kCentre, 12, kRed);
+    painter.Outline(4, kInk);
+    EXPECT_EQ(img.At(32, 32), kRed);          // the picture stays on top
+    EXPECT_EQ(img.At(32 + 14, 32), kInk);     // a band around the edge
+    EXPECT_EQ(img.At(32, 32 - 14), kInk);
+    EXPECT_EQ(img.At(32 + 18, 32).a, 0);      // and nothing beyond it
+    EXPECT_EQ(img.At(32 + 15, 32 + 15).a, 0);  // round, like the shape
+
+    painter.Shadow({0, 6}, 6, {0, 0, 0, 200});
+    EXPECT_EQ(img.At(32, 32), kRed);
+    EXPECT_EQ(img.At(32 + 14, 32), kInk);
+    const int below = img.At(32, 32 + 19).a, above = img.At(32, 32 - 19).a;
+    EXPECT_GT(below, 40);  // cast downwards, soft
+    EXPECT_LT(below, 200);
+    EXPECT_LT(above, below / 4);
+    // Nothing happens on an empty picture or for no width.
+    plat::Image empty(16, 16);
+    IconPainter(empty).Outline(4, kInk);
+    IconPainter(empty).Shadow({0, 2}, 4, kInk);
+    IconPainter(img).Outline(0, kRed);
+    EXPECT_EQ(empty.At(8, 8).a, 0);
+    EXPECT_EQ(img.At(32 + 14, 32), kInk);
 }
 
 TEST(IconPainterTest, PaintBlendsOverWhatIsThere) {
