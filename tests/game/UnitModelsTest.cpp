@@ -80,6 +80,9 @@ TEST_F(UnitModelsTest, UnitModelsAreOneUnitAcrossStandingOnTheGroundWithAHull) {
         const auto hull = UnitModels::Build(name, *unit);
         ASSERT_NE(hull, nullptr);
         EXPECT_FALSE(hull->data().indices.empty()) << "the collider needs triangles to hull";
+        std::size_t tris = 0;
+        for (const auto* r : model->GetComponentsInChildren<eng::MeshRenderer>(true)) tris += r->mesh()->data().indices.size() / 3;
+        EXPECT_LE(tris, 1200u) << "a unit is drawn hundreds of times";
         const auto* renderer = unit->GetComponentInChildren<eng::MeshRenderer>(true);
         ASSERT_NE(renderer, nullptr);
         ASSERT_NE(renderer->sharedMaterial(), nullptr);
