@@ -26,6 +26,7 @@ namespace {
 struct Page {
     const char* title;
     std::vector<const char*> models;
+    bool decor = false;  // stretched slabs and walls rather than units
 };
 
 const std::vector<Page>& Pages() {
@@ -39,7 +40,8 @@ const std::vector<Page>& Pages() {
         {"street", {"trafficcone", "hydrant", "lamppost", "mailbox", "streetbin", "phonebooth", "kiosk", "car", "van", "bus"}},
         {"city and shared", {"truck", "shop", "house", "tower", "clock", "slotbox", "box"}},
         {"decor", {"ground_tiles", "ground_carpet", "ground_grass", "ground_asphalt", "ground_plaza", "ground", "wall_kitchen",
-                   "wall_bedroom", "hedge", "wall_brick", "wall", "rug", "roadline", "tabletop", "tableleg", "fx_leaves", "fx_sparkles"}},
+                   "wall_bedroom", "hedge", "wall_brick", "wall", "rug", "roadline", "tabletop", "tableleg", "fx_leaves", "fx_sparkles"},
+         true},
     };
     return pages;
 }
@@ -64,7 +66,7 @@ glm::vec3 DecorScale(const std::string& name) {
 
 // The page's models, lowest in front so none hides another.
 void LayPage(std::size_t page, eng::Transform* parent) {
-    const bool decor = page + 1 == Pages().size();
+    const bool decor = Pages()[page].decor;
     std::vector<std::pair<float, eng::GameObject*>> laid;
     for (const char* name : Pages()[page].models) {
         eng::GameObject* go = eng::GameObject::Create(name, parent);
