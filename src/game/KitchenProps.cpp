@@ -2,6 +2,8 @@
 
 #include "engine/MeshBuilder.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <cmath>
 
 // Drawn in centimetres.
@@ -165,19 +167,26 @@ void KitchenProps::Register(eng::Resources& r) {
         }));
 
     Add(r, "banana", Unit([=](MeshBuilder& b) {
-            // A curve of overlapping, tapering pieces, green at the stalk and brown at the tips.
-            const Color peel = Rgb(0xf8d838), tip = Rgb(0x5a3a18);
-            const int n = 9;
+            // A tube bent in an arc, thick in the middle: each piece a frustum whose ends match its
+            // neighbours', green at the stalk and brown at the tips.
+            const Color peel = Rgb(0xf8d838), stalk = Rgb(0x8aa030), tip = Rgb(0x5a3a18);
+            const int n = 7;
+            const auto at = [](int i) {
+                const float a = glm::radians((static_cast<float>(i) / n - 0.5f) * 110.0f);
+                return vec3(std::sin(a) * 10.0f, 0, (1.0f - std::cos(a)) * 10.0f);
+            };
+            const auto thick = [](int i) {
+                const float t = static_cast<float>(i) / n - 0.5f;
+                return 1.9f * (1.0f - 2.4f * t * t) + 0.15f;
+            };
             for (int i = 0; i < n; ++i) {
-                const float t = static_cast<float>(i) / (n - 1) - 0.5f;  // -0.5 .. 0.5
-                const float a = t * 110.0f;
-                const float x = std::sin(glm::radians(a)) * 10.0f, z = (1.0f - std::cos(glm::radians(a))) * 10.0f;
-                const float thick = 1.8f * (1.0f - 1.6f * t * t);
-                b.Cylinder(thick, 3.2f, peel, Turn({x, 1.9f, z}, 90 - a, {0, 1, 0}) * Turn({}, 90, {0, 0, 1}), 8);
+                const vec3 from = at(i), to = at(i + 1), d = to - from;
+                const glm::mat4 m = glm::rotate(Turn((from + to) * 0.5f + vec3(0, 2.0f, 0), glm::degrees(std::atan2(-d.z, d.x)), {0, 1, 0}),
+                                                glm::radians(-90.0f), vec3(0, 0, 1));
+                b.Cone(thick(i), glm::length(d) * 1.02f, i == 0 ? stalk : peel, m, 8, thick(i + 1));
             }
-            b.Cylinder(0.6f, 2.0f, Rgb(0x8aa030), Turn({-8.6f, 2.3f, 4.4f}, 145, {0, 1, 0}) * Turn({}, 80, {0, 0, 1}), 6);
-            b.Box(vec3(0.9f), tip, At({-9.5f, 2.4f, 5.1f}));
-            b.Box(vec3(0.8f), tip, At({8.6f, 1.9f, 4.2f}));
+            b.Box(vec3(0.7f), tip, At(at(n) + vec3(0, 2.0f, 0)));
+            b.Box({1.2f, 0.8f, 0.8f}, stalk, At(at(0) + vec3(-0.4f, 2.0f, 0.2f)));
         }));
 
     Add(r, "kettle", Unit([=](MeshBuilder& b) {
