@@ -4,6 +4,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/MeshCollider.h"
 #include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Rigidbody.h"
 #include "game/Map.h"
 #include "game/Map1.h"
@@ -106,11 +107,18 @@ TEST_F(MapLoaderTest, ScriptsAndTheirSetPieces) {
     EXPECT_EQ(map1->Table->gameObject()->name(), "Table");
     EXPECT_EQ(map1->Table_leg->gameObject()->name(), "Table_leg");
 
-    BaseMap* sky = BuildMap(json::array(), {{"Script", "Map3"}, {"Map3", {{"SkyTop", {0, 0, 1}}, {"SkyBottom", {1, 1, 1}}}}});
+    // Map3 plays the effects of its active decor, found while the map is still being built.
+    const json leaves = {{"Name", "Leaves"}, {"Model", "fx_leaves"}, {"Collider", "None"}};
+    const json off = {{"Name", "Sparkles"}, {"Model", "fx_sparkles"}, {"Collider", "None"}, {"Active", false}};
+    BaseMap* sky = BuildMap(json::array(), {{"Script", "Map3"}, {"Decor", {leaves, off}},
+                                            {"Map3", {{"SkyTop", {0, 0, 1}}, {"SkyBottom", {1, 1, 1}}}}});
     auto* map3 = dynamic_cast<Map3*>(sky);
     ASSERT_NE(map3, nullptr);
     ASSERT_NE(map3->SkyMat, nullptr);
     EXPECT_EQ(map3->SkyMat->GetColor("_TopColor"), eng::Color(0, 0, 1, 1));
+    ASSERT_EQ(map3->ParticleSystems.size(), 1u);
+    EXPECT_EQ(map3->ParticleSystems[0]->gameObject()->name(), "Leaves");
+    EXPECT_TRUE(map3->ParticleSystems[0]->isPlaying());
 }
 
 TEST_F(MapLoaderTest, InvalidMapsNameWhatIsWrong) {
