@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AppState.h"
+#include "app/BalanceReport.h"
 #include "app/DemoScene.h"
 #include "app/FrameLoop.h"
 #include "app/ScriptRunner.h"
@@ -18,6 +19,8 @@
 #include "engine/TextSystem.h"
 #include "engine/UITemplate.h"
 #include "model/DataContral.h"
+#include "model/MemorySaveStore.h"
+#include "model/WorldModel.h"
 #include "model/SaveStoreOver.h"
 #include "platform/AudioDeviceSdl.h"
 #include "platform/Font.h"
@@ -155,6 +158,15 @@ std::optional<int> App::Start() {
             return Fail(2, fmt::format("--map: no map named '{}' in {}", opt_.map, maps.string()));
         BaseGameControl::MapOverride = "Map/" + opt_.map;
     }
+    const int levels = static_cast<int>(DataContral::CurrentWorld()->Levels.size());
+    if (opt_.level > levels) return Fail(2, fmt::format("--level: there are levels 1 to {}, got {}", levels, opt_.level));
+    if (opt_.lastLevel > levels)
+        return Fail(2, fmt::format("--levels: there are levels 1 to {}, got {}-{}", levels, opt_.firstLevel, opt_.lastLevel));
+    if (opt_.level > 0) DataContral::CurrentWorld()->AddLevel(opt_.level - 1);
+    if (opt_.balance) {
+        window_ = plat::CreateNullWindow(opt_.width, opt_.height);
+        return std::nullopt;
+    }
     // Until the main screen exists, a play scene starts its game as soon as it is set up, as the
     // main screen's start button would.
     GameSupport::SceneStartCB = [] { StartMainGame(); };
@@ -177,6 +189,13 @@ bool App::StartData(std::string* error) {
     engine_->resources().SetRoot(ResourceRoot(opt_));
     eng::UITemplate::RegisterFolder(engine_->resources());
 
+    if (opt_.balance) {
+        // The report plays on a profile of its own that is never written anywhere.
+        DataContral::Store = std::make_shared<MemorySaveStore>();
+        if (!DataContral::LoadData({}, error)) return false;
+        eng::GameObject::Create("GameSupport")->AddComponent<GameSupport>();
+        return true;
+    }
     const std::filesystem::path dir = SaveDirectory(opt_, error);
     if (dir.empty()) return false;
     std::filesystem::path aside;
@@ -210,19 +229,25 @@ void App::StartAds(const ADSettings& ads) {
                    plat::AdModeName(s.mode));
     SDKManager* sdk = SDKManager::Create();
     std::string error;
-    const std::filesystem::path dir = SaveDirectory(opt_, &error);
-    if (dir.empty() || !sdk->Analytics().Open(dir / "analytics.jsonl", &error)) {
+    const std::filesystem::path dir = opt_.balance ? std::filesystem::path() : SaveDirectory(opt_, &error);
+    if (opt_.balance) {
+        // the report's games leave no analytics behind
+    } else if (dir.empty() || !sdk->Analytics().Open(dir / "analytics.jsonl", &error)) {
         eng::Log::Error("analytics events are kept in memory only: {}", error);
     }
     sdk->Init();
 }
 
 int App::Run() {
+    if (opt_.balance) {
+        FrameLoop loop(*engine_, *window_, opt_.fixedDt, true, false, &autoplay_);
+        return BalanceReport(*engine_, loop, autoplay_, opt_.fixedDt, opt_.games, opt_.firstLevel, opt_.lastLevel).Run();
+    }
     const bool windowed = !window_->isNull();
     const bool shoot = !opt_.screenshot.empty();
     // Headless, script and screenshot runs step fixed frames, so they repeat exactly; a played
     // or scripted window is paced so a player can watch.
-    FrameLoop loop(*engine_, *window_, opt_.fixedDt, !windowed || shoot || script_, windowed && !shoot);
+    FrameLoop loop(*engine_, *window_, opt_.fixedDt, !windowed || shoot || script_, windowed && !shoot, &autoplay_);
     plat::Image shot;
     bool shotTaken = false;
     int status = 0;

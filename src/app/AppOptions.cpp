@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr double kBalanceFrameSeconds = 0.05;
+
 const CLI::Validator kPositive(
     [](std::string& value) -> std::string {
         try {
@@ -30,6 +32,25 @@ const CLI::Validator kSize(
         return "must be WIDTHxHEIGHT, each 64 to 8192 pixels, got '" + value + "'";
     },
     "WxH");
+
+const CLI::Validator kWholePositive(
+    [](std::string& value) -> std::string {
+        std::size_t used = 0;
+        try {
+            if (std::stoi(value, &used) >= 1 && used == value.size()) return {};
+        } catch (const std::exception&) {
+        }
+        return "must be a whole number from 1, got '" + value + "'";
+    },
+    ">= 1");
+
+// "A-B" or "A", 1 <= A <= B: the levels of the balance report.
+bool ParseLevels(const std::string& text, int& first, int& last) {
+    char dash = 0, rest = 0;
+    const int n = std::sscanf(text.c_str(), "%d%c%d%c", &first, &dash, &last, &rest);
+    if (n == 1) last = first;
+    return (n == 1 || (n == 3 && dash == '-')) && first >= 1 && last >= first;
+}
 
 }  // namespace
 
@@ -55,6 +76,16 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
     app.add_option("--map", opt.map,
                    "play on this map from resources/Maps (default Map_Test; an empty value plays the level's own map)");
     app.add_flag("--autoplay", opt.autoplay, "start with the bot steering and answering prompts");
+    app.add_option("--level", opt.level,
+                   "start on this level (1-based); this changes the profile: its current level becomes N and the "
+                   "level's upgrades start afresh")
+        ->check(kWholePositive);
+    app.add_flag("--balance", opt.balance,
+                 "print the balance report: the bot plays every level (fresh profiles and campaigns) and every map "
+                 "with unlimited time, on a profile in memory (the save is not touched); implies --headless");
+    app.add_option("--games", opt.games, "games per level and mode of the balance report (default 3)")->check(kWholePositive);
+    std::string levels;
+    app.add_option("--levels", levels, "levels of the balance report, A-B or A (default: every level)");
     app.add_option("--ad-settings", opt.adSettings, "ad network settings file (default: the development settings)");
     // Every ad option adds its setting in the order given; the settings check the formats.
     auto adOption = [&](const char* flag, const char* setting, const char* help) {
@@ -79,6 +110,15 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
     if (!size.empty()) {
         char x = 0;
         std::sscanf(size.c_str(), "%d%c%d", &opt.width, &x, &opt.height);
+    }
+    if (!levels.empty() && !ParseLevels(levels, opt.firstLevel, opt.lastLevel)) {
+        std::fprintf(stderr, "--levels must be A-B or A with 1 <= A <= B, got '%s'\n", levels.c_str());
+        return 2;
+    }
+    if (opt.balance) {
+        opt.headless = true;
+        // The report plays hundreds of games: coarse frames unless asked otherwise.
+        if (app.count("--fixed-dt") == 0) opt.fixedDt = kBalanceFrameSeconds;
     }
     if (!opt.screenshot.empty() && opt.headless) {
         std::fprintf(stderr, "--screenshot needs the window; leave out --headless\n");

@@ -20,6 +20,12 @@ struct AppOptions {
     std::string scene = "Play";
     std::string map = "Map_Test";  // the test map until the level maps ship; empty: the level's own map
     bool autoplay = false;
+    int level = 0;  // 1-based level to start on; 0: the save's own
+    // The balance report: games per level and mode, and the levels it covers (1-based, inclusive;
+    // 0: every level).
+    bool balance = false;
+    int games = 3;
+    int firstLevel = 0, lastLevel = 0;
     std::string adSettings;
     // Ad settings from the command line, applied over the settings file in this order.
     struct AdOverride {

@@ -1,11 +1,81 @@
 #include "app/Autoplay.h"
 
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Joystick.h"
 #include "engine/Log.h"
+#include "game/BaseGameControl.h"
+#include "game/BasePlayer.h"
+#include "game/PlayerMoveContral.h"
+#include "model/DataContral.h"
+#include "model/PlayerInfo.h"
+#include "ui/UIRoot.h"
+#include "ui/screens/BossPanel.h"
+#include "ui/screens/ClockPanel.h"
+#include "ui/screens/DeathPanel.h"
+#include "ui/screens/GamePanel.h"
+
+namespace {
+
+// The stick the slime listens to, while it shows (hidden outside the timed phase and under prompts).
+eng::Joystick* VisibleJoystick() {
+    eng::Joystick* stick = PlayerMoveContral::Inst ? PlayerMoveContral::Inst->joystick.get() : nullptr;
+    return stick && stick->visible() ? stick : nullptr;
+}
+
+// A press on the button, as a finger's click would give it.
+template <class Panel>
+void Click(const eng::Ref<eng::Button>& button, Panel* panel, void (Panel::*fallback)()) {
+    if (button && button->isActiveAndEnabled()) {
+        button->onClick.Invoke();
+    } else {
+        (panel->*fallback)();
+    }
+}
+
+}  // namespace
 
 void Autoplay::Set(bool on) {
+    if (on != on_) eng::Log::Info("autoplay {}", on ? "on" : "off");
     on_ = on;
-    if (!told_) {
-        told_ = true;
-        eng::Log::Warning("autoplay: no bot is available in this build");
+}
+
+void Autoplay::AnswerPrompts() {
+    UIRoot* ui = UIRoot::Inst;
+    if (!ui) return;
+    if (DeathPanel* death = ui->Get<DeathPanel>(); death && !death->IsVideoPending()) {
+        Click(death->CloseBtn, death, &DeathPanel::CloseBtnCB);
     }
+    if (ClockPanel* clock = ui->Get<ClockPanel>(); clock && !clock->IsVideoPending()) {
+        Click(clock->NoBtn, clock, &ClockPanel::NoBtnCB);
+    }
+    if (BossPanel* boss = ui->Get<BossPanel>()) {
+        const BaseGameControl* game = BaseGameControl::Inst;
+        if (game && game->Player && !game->Player->IsAttack && !game->IsEndGame) boss->OnPointerDown();
+    }
+}
+
+void Autoplay::FirstTap(eng::Engine& engine) {
+    const glm::vec2 centre{engine.screenWidth() * 0.5f, engine.screenHeight() * 0.5f};
+    if (tapDown_) {
+        engine.input().PointerUp(centre);
+        tapDown_ = false;
+        return;
+    }
+    const GamePanel* hud = UIRoot::Inst ? UIRoot::Inst->Get<GamePanel>() : nullptr;
+    const bool waiting = hud && !hud->IsStart && DataContral::playerData && DataContral::playerData->ShowNewTutorial;
+    if (!waiting) return;
+    engine.input().PointerDown(centre);
+    tapDown_ = true;
+}
+
+void Autoplay::Tick(eng::Engine& engine) {
+    if (!on_) return;
+    BaseGameControl* game = BaseGameControl::Inst;
+    if (!game) return;
+    FirstTap(engine);
+    AnswerPrompts();
+    if (tapDown_ || game->IsEndGame || game->BossStage()) return;
+    if (eng::Joystick* stick = VisibleJoystick()) steer_.Steer(*game, *stick, engine.time().time);
 }

@@ -1,5 +1,6 @@
 #include "app/FrameLoop.h"
 
+#include "app/Autoplay.h"
 #include "engine/Engine.h"
 #include "engine/RenderSystem.h"
 #include "platform/Image.h"
@@ -13,8 +14,14 @@ namespace {
 constexpr double kPlayedFrameSeconds = 1.0 / 120.0;
 }  // namespace
 
-FrameLoop::FrameLoop(eng::Engine& engine, plat::Window& window, double fixedDt, bool fixedFrames, bool paced)
-    : engine_(engine), window_(window), fixedDt_(fixedDt), fixedFrames_(fixedFrames), paced_(paced), last_(window.Seconds()) {}
+FrameLoop::FrameLoop(eng::Engine& engine, plat::Window& window, double fixedDt, bool fixedFrames, bool paced, Autoplay* autoplay)
+    : engine_(engine),
+      window_(window),
+      fixedDt_(fixedDt),
+      fixedFrames_(fixedFrames),
+      paced_(paced),
+      autoplay_(autoplay),
+      last_(window.Seconds()) {}
 
 bool FrameLoop::windowed() const { return !window_.isNull(); }
 
@@ -49,6 +56,7 @@ bool FrameLoop::Step(plat::Image* capture) {
         closed_ = true;
         return false;
     }
+    if (autoplay_) autoplay_->Tick(engine_);
     const double now = window_.Seconds();
     engine_.Frame(fixedFrames_ ? fixedDt_ : now - last_);
     last_ = now;

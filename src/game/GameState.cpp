@@ -31,5 +31,6 @@ nlohmann::json PlayerStateSection() {
     if (!p) return nullptr;
     const glm::vec3 at = p->Pos();
     return {{"SizeLV", p->SizeLV},     {"CurrentEXP", p->CurrentEXP}, {"MaxEXP", p->MaxEXP},
-            {"EatUnitNum", p->EatUnitNum()}, {"Scale", p->Scale()},        {"position", {at.x, at.y, at.z}}};
+            {"EatUnitNum", p->EatUnitNum()}, {"Scale", p->Scale()},        {"IsAttack", p->IsAttack},
+            {"position", {at.x, at.y, at.z}}};
 }

@@ -6,5 +6,5 @@
 // bossHealth (the boss panel's health fraction), mapUnits (the map's unit count), eaten (the
 // slime's stock); parts whose owner is absent read null.
 nlohmann::json GameStateSection();
-// "player": SizeLV, CurrentEXP, MaxEXP, EatUnitNum, Scale, position [x, y, z].
+// "player": SizeLV, CurrentEXP, MaxEXP, EatUnitNum, Scale, IsAttack (spitting), position [x, y, z].
 nlohmann::json PlayerStateSection();
