@@ -5,6 +5,7 @@
 #include "engine/Rigidbody.h"
 #include "engine/Transform.h"
 #include "game/BaseGameControl.h"
+#include "game/BaseMap.h"
 #include "game/BasePlayer.h"
 #include "game/BaseUnit.h"
 #include "game/UnitIdleState.h"
@@ -23,6 +24,9 @@ BasePlayer* Slime() { return BaseGameControl::Inst ? BaseGameControl::Inst->Play
 void ActiveUnit::Awake() {
     BaseCharacter::Awake();
     rigidbody = gameObject()->GetComponent<eng::Rigidbody>();
+    // Runs at the speed of its map's world, as cars drive: a map shrunk to the slime's real size
+    // shrinks the run too, or its small runners would cross a wall's thickness in one step.
+    if (const BaseMap* map = gameObject()->GetComponentInParent<BaseMap>()) mapScale_ = map->transform()->localScale().x;
 }
 
 void ActiveUnit::OnEnable() {

@@ -20,7 +20,7 @@ class Rigidbody;
 // Prepare <-> Run by distance. Being eaten deactivates it, which stops it for good.
 class ActiveUnit : public BaseCharacter {
 public:
-    static constexpr float kSpeed = 15;        // units per second
+    static constexpr float kSpeed = 15;        // units per second on a map of scale 1
     static constexpr float kTurnSpeed = 180;   // degrees per second
 
     int TargetLV = 0;
@@ -33,7 +33,7 @@ public:
     virtual void Init();
     virtual void SwitchState(UnitState state);
 
-    float Speed() const { return kSpeed; }
+    float Speed() const { return kSpeed * mapScale_; }
     glm::vec3 Pos() const;
     void ChangeState(UnitState state);
     // Whether the level-up has woken it (its updates run).
@@ -56,4 +56,5 @@ private:
     bool started_ = false;  // the first enable ran Init
     bool awake_ = false;
     bool stopped_ = false;
+    float mapScale_ = 1.0f;
 };

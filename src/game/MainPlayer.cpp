@@ -30,6 +30,8 @@ namespace {
 constexpr int kSizeItemId = 101;
 constexpr float kTick = 0.05f;
 constexpr float kSelfFireSeconds = 6.0f;
+// Slower than this downwards is resting contact, not a fall: one physics step of gravity is 0.2 m/s.
+constexpr float kFallingSpeed = 0.05f;
 
 float Attribute(AttributeType type) {
     const EvolveModel* evolve = DataContral::EvolveSystem();
@@ -154,7 +156,9 @@ void MainPlayer::Move(glm::vec3 direction) {
     if (vy > 0) vy *= 0.2f;  // rising is damped
     const float scale = Scale();
     rigidbody->set_velocity(direction * (MoveSpeed() * scale * 0.25f) + glm::vec3(0.0f, vy, 0.0f));
-    if (vy < 0) rigidbody->AddForce(glm::vec3(0.0f, -scale, 0.0f), eng::ForceMode::Force);  // falling is pushed
+    // Falling is pushed. A slime resting on the ground reads a vertical speed a hair below zero;
+    // pushed then, the ground's friction against the push stopped it dead for the step.
+    if (vy < -kFallingSpeed) rigidbody->AddForce(glm::vec3(0.0f, -scale, 0.0f), eng::ForceMode::Force);
 }
 
 void MainPlayer::OnMainItemUp(const EvtArgs& args) {

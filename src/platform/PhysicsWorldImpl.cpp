@@ -14,16 +14,32 @@ glm::vec3 AbsScale(const glm::vec3& s) { return glm::max(glm::abs(s), glm::vec3(
 float MaxOf(const glm::vec3& v) { return std::max({v.x, v.y, v.z}); }
 float MinOf(const glm::vec3& v) { return std::min({v.x, v.y, v.z}); }
 
+// Bounds half a contact slop wider on each side, so that two shapes' bounds meet while they are
+// within a slop. Bullet drops the contact of a compound's child as soon as the child's bounds
+// stop overlapping the other shape's; with exact bounds a body resting on its offset shape (a
+// sphere whose pivot is at its foot) lost the ground every few steps, fell for a step and was
+// kicked back up, which stopped it dead.
+template <class Shape>
+struct PaddedBounds : Shape {
+    using Shape::Shape;
+    void getAabb(const btTransform& t, btVector3& lo, btVector3& hi) const override {
+        Shape::getAabb(t, lo, hi);
+        const btScalar pad = 0.5f * kContactSlop;
+        lo -= btVector3(pad, pad, pad);
+        hi += btVector3(pad, pad, pad);
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<btCollisionShape> BuildShape(const ShapeDesc& d, const glm::vec3& scale) {
     std::unique_ptr<btCollisionShape> shape;
     switch (d.type) {
         case ShapeType::Box:
-            shape = std::make_unique<btBoxShape>(ToBt(glm::max(d.halfExtents, glm::vec3(kMinSize))));
+            shape = std::make_unique<PaddedBounds<btBoxShape>>(ToBt(glm::max(d.halfExtents, glm::vec3(kMinSize))));
             break;
         case ShapeType::Sphere:
-            shape = std::make_unique<btSphereShape>(std::max(d.radius, kMinSize));
+            shape = std::make_unique<PaddedBounds<btSphereShape>>(std::max(d.radius, kMinSize));
             break;
         case ShapeType::Capsule: {
             // Length along the axis by that axis' scale, radius by the larger of the others; a
@@ -33,16 +49,16 @@ std::unique_ptr<btCollisionShape> BuildShape(const ShapeDesc& d, const glm::vec3
             const float radius = std::max(d.radius, kMinSize) * std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
             const float length = std::max(0.0f, std::max(d.height, 0.0f) * s[axis] - 2.0f * radius);
             if (axis == 0) {
-                shape = std::make_unique<btCapsuleShapeX>(radius, length);
+                shape = std::make_unique<PaddedBounds<btCapsuleShapeX>>(radius, length);
             } else if (axis == 2) {
-                shape = std::make_unique<btCapsuleShapeZ>(radius, length);
+                shape = std::make_unique<PaddedBounds<btCapsuleShapeZ>>(radius, length);
             } else {
-                shape = std::make_unique<btCapsuleShape>(radius, length);
+                shape = std::make_unique<PaddedBounds<btCapsuleShape>>(radius, length);
             }
             return shape;
         }
         case ShapeType::Hull: {
-            auto hull = std::make_unique<btConvexHullShape>();
+            auto hull = std::make_unique<PaddedBounds<btConvexHullShape>>();
             for (const glm::vec3& p : d.points) hull->addPoint(ToBt(p), false);
             hull->recalcLocalAabb();
             hull->optimizeConvexHull();  // keeps only the corners
@@ -279,10 +295,10 @@ btTransform PhysicsWorldImpl::WorldTransformOf(const Part& p) {
 
 bool PhysicsWorldImpl::Near(const Part& a, const Part& b) {
     btVector3 loA, hiA, loB, hiB;
+    // The shapes' bounds are padded: they meet while the shapes are within a slop.
     a.shape->getAabb(WorldTransformOf(a), loA, hiA);
     b.shape->getAabb(WorldTransformOf(b), loB, hiB);
-    const btVector3 slop(kContactSlop, kContactSlop, kContactSlop);
-    return TestAabbAgainstAabb2(loA - slop, hiA + slop, loB, hiB);
+    return TestAabbAgainstAabb2(loA, hiA, loB, hiB);
 }
 
 void PhysicsWorldImpl::CollectContacts(std::vector<ContactPair>& out) {

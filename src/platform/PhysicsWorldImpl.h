@@ -2,7 +2,12 @@
 // Private to the platform layer: the Bullet side of PhysicsWorld, shared by its source files.
 #include "platform/PhysicsWorld.h"
 
+// GCC 12 sees uninitialised reads in btBoxShape::getPlane (it fills the plane through a virtual
+// call) wherever a subclass makes it emit that inline function.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <btBulletDynamicsCommon.h>
+#pragma GCC diagnostic pop
 
 #include <array>
 #include <memory>

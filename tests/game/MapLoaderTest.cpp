@@ -298,13 +298,15 @@ TEST_F(MapLoaderTest, ShippedMapsKeepTheContentRules) {
                 exp += CurveAt(shipped.mapId, unit->SizeLV).UnitExp;
             }
             EXPECT_GT(unit->BoundBoxSize, 0.0f) << "baked";
-            EXPECT_GT(unit->gameObject()->GetComponent<eng::Rigidbody>()->mass(), 0.0f) << "baked";
+            const float mass = unit->gameObject()->GetComponent<eng::Rigidbody>()->mass();
+            EXPECT_TRUE(mass > 0.0f && mass != 1.0f) << "baked, not left at a body's default mass";
             // Narrower than a slime of its level, and of the level its size gives.
             const float footprint = Footprint(unit);
             EXPECT_LT(footprint, shipped.widthShare * 2.0f * SlimeTemplate::BodyRadius * CurveAt(shipped.mapId, unit->SizeLV).Scale);
             if (shipped.generated) { EXPECT_EQ(LevelOfFootprint(footprint), unit->SizeLV) << footprint << " m"; }
-            // Inside the walls, on the ground (the kitchen table's load on its top), and solid.
+            // Away from the start, inside the walls, on the ground (the kitchen table's load on its top), and solid.
             const glm::vec3 p = unit->Pos();
+            EXPECT_GT(glm::distance(p, map->PlayerPos), 4.0f * SlimeTemplate::EatRangeRadius) << "out of reach at the start";
             EXPECT_LT(std::max(std::abs(p.x), std::abs(p.z)) + 0.5f * footprint, inside);
             if (auto* map1 = dynamic_cast<Map1*>(map); map1 && p.y > 0.1f) {
                 const glm::vec3 table = map1->Table->position();

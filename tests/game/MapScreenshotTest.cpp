@@ -23,7 +23,8 @@ TEST_F(UnitTest, TestMapDrawsItsUnitsWithOutlineAndSeeThroughLooks) {
     ASSERT_NE(map, nullptr);
 
     auto* cam = eng::GameObject::Create("Cam")->AddComponent<eng::Camera>();
-    cam->transform()->set_position({0, 5.6f, -6.4f});
+    // The view of the map a quarter of the way in: the map is shrunk to real size (Scale 0.1).
+    cam->transform()->set_position({0, 1.4f, -1.6f});
     cam->transform()->set_eulerAngles({45, 0, 0});
     auto* sun = eng::GameObject::Create("Sun")->AddComponent<eng::Light>();
     sun->transform()->set_eulerAngles({50, 30, 0});
@@ -44,7 +45,7 @@ TEST_F(UnitTest, TestMapDrawsItsUnitsWithOutlineAndSeeThroughLooks) {
         const glm::vec3 s = cam->WorldToScreenPoint(world);
         return image.At(static_cast<int>(s.x) + dx, image.height() - 1 - static_cast<int>(s.y) + dy);
     };
-    const plat::Rgba8 floor = pixel(shot, {0, 0, -0.5f});
+    const plat::Rgba8 floor = pixel(shot, {0, 0, -0.125f});
     EXPECT_GT(floor.g, floor.r) << "the green floor at the centre";
     EXPECT_GT(floor.g, floor.b);
 
@@ -58,8 +59,8 @@ TEST_F(UnitTest, TestMapDrawsItsUnitsWithOutlineAndSeeThroughLooks) {
         }
     EXPECT_GT(rim, 20);
     // The see-through unit lets the green floor through: its middle turns greener than it was.
-    const plat::Rgba8 bookWas = pixel(before, seeThrough->Pos() + glm::vec3(0, 0.1f, 0));
-    const plat::Rgba8 bookIs = pixel(shot, seeThrough->Pos() + glm::vec3(0, 0.1f, 0));
+    const plat::Rgba8 bookWas = pixel(before, seeThrough->Pos() + glm::vec3(0, 0.025f, 0));
+    const plat::Rgba8 bookIs = pixel(shot, seeThrough->Pos() + glm::vec3(0, 0.025f, 0));
     EXPECT_GT(bookWas.b, bookWas.g) << "a blue book";
     EXPECT_GT(bookIs.g - bookIs.b, bookWas.g - bookWas.b + 30);
     std::set<std::uint32_t> colours;

@@ -23,8 +23,8 @@ public:
 TEST_F(PlayerEatTest, AUnitOfTheSlimesLevelIsEatenAndOneLevelHigherIsNot) {
     int& eaten = Counter(Events::OnEatUnit);
     slime->StartGame();
-    BaseUnit* same = MakeUnit(1, InReach(-0.05f));
-    BaseUnit* bigger = MakeUnit(2, InReach(0.05f));
+    BaseUnit* same = MakeUnit(1, InReach(-Side));
+    BaseUnit* bigger = MakeUnit(2, InReach(Side));
     Steps(2);
     ASSERT_EQ(slime->EatUnitNum(), 1);
     EXPECT_EQ(slime->EatUnitList[0].get(), same);
@@ -42,8 +42,8 @@ TEST_F(PlayerEatTest, AUnitOfTheSlimesLevelIsEatenAndOneLevelHigherIsNot) {
 
 TEST_F(PlayerEatTest, OfTwoUnitsEatenInOneFrameOnlyTheFirstFliesToTheMouthAndOneTipShows) {
     slime->StartGame();
-    MakeUnit(1, InReach(-0.05f));
-    MakeUnit(1, InReach(0.05f));
+    MakeUnit(1, InReach(-Side));
+    MakeUnit(1, InReach(Side));
     Steps(1);
     ASSERT_EQ(slime->EatUnitNum(), 2);
     BaseUnit* first = slime->EatUnitList[0].get();
@@ -77,7 +77,7 @@ TEST_F(PlayerEatTest, ASlotBoxFliesInForNoExperienceAndIsNotEatenOnceTheGameHasE
 
     slime->EndGame();
     BaseUnit* late = MakeUnit(1, InReach(), BaseUnitType::LaBaBox);
-    BaseUnit* food = MakeUnit(1, InReach(0.05f));
+    BaseUnit* food = MakeUnit(1, InReach(Side));
     Steps(2);
     EXPECT_TRUE(late->Colliders[0]->enabled()) << "no reward reel over the boss stage";
     EXPECT_TRUE(late->gameObject()->activeSelf());

@@ -69,10 +69,15 @@ public:
 
     void Steps(int n) { Frames(n, 0.02); }
 
+    // A level-1 unit is narrower than the level-1 slime.
+    static constexpr float UnitSize = SlimeTemplate::BodyRadius;
+    // Sideways offset of two units that lie in reach side by side without touching each other.
+    static constexpr float Side = 0.6f * SlimeTemplate::BodyRadius;
+
     // A unit box of the given size level on the unit layer with a kinematic body; a trigger
     // unless solid. Its experience is the current level's for its size level.
     BaseUnit* MakeUnit(int sizeLV, const glm::vec3& position, BaseUnitType type = BaseUnitType::Food,
-                       bool solid = false, const glm::vec3& size = glm::vec3(0.1f)) {
+                       bool solid = false, const glm::vec3& size = glm::vec3(UnitSize)) {
         auto* go = eng::GameObject::Create("Unit" + std::to_string(++units_));
         go->set_layer(GameLayers::Unit);
         go->transform()->set_position(position);
@@ -88,8 +93,14 @@ public:
         unit->Init();
         return unit;
     }
-    // Where a unit touches the slime's mouth range but not its body, at level 1 size.
-    glm::vec3 InReach(float x = 0.0f) const { return slime->Pos() + glm::vec3(x, 0.05f, 0.15f); }
+    // Where a unit of UnitSize touches the slime's mouth range but not its body, at level 1
+    // size: its near face half-way between the body and the edge of the range, level with the
+    // body's centre.
+    glm::vec3 InReach(float x = 0.0f) const {
+        constexpr float r = SlimeTemplate::BodyRadius;
+        constexpr float face = 0.5f * (r + SlimeTemplate::EatRangeRadius);
+        return slime->Pos() + glm::vec3(x, r, face + 0.5f * UnitSize);
+    }
 
     // The floating tips showing now, and their texts.
     std::vector<std::string> TipTexts() const {

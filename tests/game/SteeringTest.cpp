@@ -2,6 +2,8 @@
 
 #include "engine/Joystick.h"
 
+#include <algorithm>
+
 namespace {
 
 // The slime with the scene's joystick, made after the slime as a play scene may make it.
@@ -48,11 +50,20 @@ TEST_F(SteeringTest, AStickHeldStillKeepsTheSlimeAtItsSpeedAndAReleaseStopsItAtO
     const glm::vec3 start = slime->Pos();
     stick->SetValue({0.5f, 0});
     EXPECT_NEAR(Velocity().x, FullSpeed() * 0.5f, 1e-5f) << "a half push gives half speed";
-    Steps(50);
-    const float midway = Velocity().x;
-    Steps(50);  // 2 s in all against the floor's friction, which each step takes its share of
-    EXPECT_NEAR(Velocity().x, midway, 1e-4f) << "steady, not slowing down";
-    EXPECT_GT(midway, 0.5f * FullSpeed() * 0.5f);
+    // 2 s against the floor's friction, which each step takes its share of. Every step counts:
+    // a slime that loses the ground for a step, or is pinned to it, stalls for that step.
+    Steps(1);
+    const float first = Velocity().x;
+    float slowest = first, fastest = first, lowest = slime->Pos().y;
+    for (int i = 1; i < 100; ++i) {
+        Steps(1);
+        slowest = std::min(slowest, Velocity().x);
+        fastest = std::max(fastest, Velocity().x);
+        lowest = std::min(lowest, slime->Pos().y);
+    }
+    EXPECT_GT(first, 0.5f * FullSpeed() * 0.5f);
+    EXPECT_NEAR(slowest, fastest, 1e-3f) << "steady, never stalling nor slowing down";
+    EXPECT_GT(lowest, start.y - 0.01f * SlimeTemplate::BodyRadius) << "never sinks into the floor";
     EXPECT_GT(slime->Pos().x - start.x, 0.5f * FullSpeed() * 0.5f * 2.0f);
     EXPECT_NEAR(slime->Pos().z, start.z, 1e-3f);
 

@@ -86,6 +86,46 @@ TEST(PhysicsWorldTest, CompoundPartsReportTheirOwnContacts) {
     EXPECT_EQ(world.bodyCount(), 0);
 }
 
+// A body slid along the floor at a steady speed, its rotation frozen, stays on the floor and at
+// its speed in every step, whether its shape sits at its origin or is offset to put the origin at
+// its foot (a compound of one part).
+TEST(PhysicsWorldTest, ABodySlidingOnTheFloorKeepsItsFootingEveryStep) {
+    plat::ShapeDesc sphere;
+    sphere.type = plat::ShapeType::Sphere;
+    struct Case {
+        const char* name;
+        bool box;
+        float size;  // radius or half extent
+        bool offset;
+    };
+    const Case cases[] = {
+        {"small sphere at its origin", false, 0.05f, false},
+        {"small sphere above its foot", false, 0.05f, true},
+        {"large sphere above its foot", false, 0.5f, true},
+        {"large box above its foot", true, 0.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        world.AddPart(Part(Box({50, 0.5f, 50}), {0, -0.5f, 0}, 99));
+        const float rest = c.offset ? 0.0f : c.size;
+        const World::Handle body = world.AddBody({{{0, rest, 0}}, 0.015f, false, true, 0});
+        sphere.radius = c.size;
+        world.AddPart(Part(c.box ? Box(glm::vec3(c.size)) : sphere, {0, c.offset ? c.size : 0.0f, 0}, 1, body));
+        world.SetBodyFactors(body, glm::vec3(1), glm::vec3(0));
+        float slowest = 1e9f, lowest = 1e9f;
+        for (int i = 0; i < 150; ++i) {
+            world.SetVelocity(body, {0.15f, world.Velocity(body).y, 0});
+            world.Step(0.02f);
+            if (i < 10) continue;  // settling
+            slowest = std::min(slowest, world.Velocity(body).x);
+            lowest = std::min(lowest, world.BodyPose(body).position.y);
+        }
+        EXPECT_GT(slowest, 0.05f) << "never stopped dead";
+        EXPECT_GT(lowest, rest - 0.01f * c.size) << "never fell into the floor";
+    }
+}
+
 TEST(PhysicsWorldTest, AKinematicBodyThatStopsSleepsWithoutSpeed) {
     World world;
     const World::Handle body = world.AddBody({{{0, 0, 0}}, 1.0f, true, true, 0});
