@@ -70,7 +70,7 @@ constexpr std::array kSpecs = {
     Spec{"Map_0", 0, kKitchen, 0x4B17C4E0ull, "Map1", "ground_tiles", 2.4, "wall_kitchen"},
     Spec{"Map_1", 1, kBedroom, 0xBED400A1ull, "BaseMap", "ground_carpet", 3.0, "wall_bedroom"},
     Spec{"Map_2", 2, kPark, 0x9A4C0F02ull, "Map3", "ground_grass", 6.0, "hedge"},
-    Spec{"Map_3", 3, kStreet, 0x57EE7003ull, "BaseMap", "ground_asphalt", 12.0, "wall_brick"},
+    Spec{"Map_3", 3, kStreet, 0x57EE7003ull, "BaseMap", "ground_plaza", 6.0, "wall_brick"},
     Spec{"Map_4", 4, kCity, 0xC17B1044ull, "BaseMap", "ground_plaza", 10.0, "wall_brick"},
     Spec{"Map_Tutorial", -1, kTutorial, 0x7070A1ull, "BaseMap", "ground_tiles", 2.4, "wall_kitchen"},
 };
@@ -331,12 +331,9 @@ private:
         for (double side : {-1.0, 1.0}) {
             const double x = side * x0;
             placer_.AddStrip(x, kHalfWidth);
-            if (spec_.theme == kCity) {
-                Json road = Decor(fmt::format("Road_{}", side < 0 ? "W" : "E"), "ground_asphalt", Vec(x, 0.02, 0),
-                                  Vec(2 * kHalfWidth, 1, 2 * half_));
-                road["Collider"] = "None";
-                decor_.push_back(std::move(road));
-            }
+            Json road = Decor(fmt::format("Road_{}", side < 0 ? "W" : "E"), "ground_asphalt", Vec(x, 0.02, 0), Vec(2 * kHalfWidth, 1, 2 * half_));
+            road["Collider"] = "None";
+            decor_.push_back(std::move(road));
             int dash = 0;
             for (double z = -half_ + kDashEvery / 2; z < half_; z += kDashEvery) {
                 Json line = Decor(fmt::format("Line_{}{:02}", side < 0 ? "W" : "E", ++dash), "roadline", Vec(x, 0.02, z),
