@@ -37,6 +37,8 @@ constexpr int kSkinBonusLevels = 2;
 // of a level-L slime (x1.29 a level, so rings touch); the room's walls stand where the top
 // level's ring ends. Nothing stands within kStartClear of the start.
 constexpr double kZoneRadius = 14.0;
+// The tutorial's rings are closer, so its 60 units lie thick around the first slime.
+constexpr double kTutorialZoneRadius = 8.0;
 constexpr double kStartClear = 0.25;
 // A model is placed at sizes within +-kFootprintSpread of its real footprint, and at most
 // kBandHalf (1.29^0.3) from the middle of its level's sizes, so a model up to 7 % off its
@@ -106,7 +108,8 @@ class Room {
 public:
     Room(const Spec& spec, std::vector<Curve> curve, int topLevel) :
         spec_(spec), curve_(std::move(curve)), top_(topLevel), rng_(spec.seed),
-        half_(kZoneRadius * Placer::Width(topLevel) * kSqrt129), placer_(half_, kPassage, kLooseGap) {}
+        zone_(spec.mapId < 0 ? kTutorialZoneRadius : kZoneRadius), half_(zone_ * Placer::Width(topLevel) * kSqrt129),
+        placer_(half_, kPassage, kLooseGap) {}
 
     Json Build() {
         Json map;
@@ -134,8 +137,8 @@ private:
     }
     static double Radius(const PropKind& p, double footprint) { return 0.5 * footprint * std::sqrt(1.0 + p.depth * p.depth); }
 
-    double RingIn(int lv) const { return lv == 1 ? kStartClear : kZoneRadius * Placer::Width(lv) / kSqrt129; }
-    double RingOut(int lv) const { return lv == top_ ? 2.0 * half_ : kZoneRadius * Placer::Width(lv) * kSqrt129; }
+    double RingIn(int lv) const { return lv == 1 ? kStartClear : zone_ * Placer::Width(lv) / kSqrt129; }
+    double RingOut(int lv) const { return lv == top_ ? 2.0 * half_ : zone_ * Placer::Width(lv) * kSqrt129; }
 
     std::vector<int> Counts() const {
         std::vector<int> counts(static_cast<std::size_t>(top_), 0);
@@ -324,7 +327,7 @@ private:
     // (turned 180 degrees so the vehicles face where they go) from Max back to Min.
     void Roads(int perLane) {
         constexpr double kLane = 2.6, kHalfWidth = 6.0, kDash = 3.0, kDashEvery = 10.0;
-        const double x0 = kZoneRadius * Placer::Width(15);
+        const double x0 = zone_ * Placer::Width(15);
         const double margin = 8.0;
         const double lo = -half_ + margin, hi = half_ - margin;
         static constexpr std::array<std::string_view, 4> kTraffic = {"car", "van", "bus", "truck"};
@@ -358,7 +361,7 @@ private:
     std::vector<Curve> curve_;
     int top_;
     Rng rng_;
-    double half_;
+    double zone_, half_;
     Placer placer_;
     Json decor_ = Json::array(), units_ = Json::array();
     int counter_ = 0;
