@@ -147,7 +147,7 @@ private:
             return counts;
         }
         // What stands already (traffic, the table's load), less the slot box, which is no food.
-        int total = static_cast<int>(units_.size()) - (spec_.mapId >= 0 ? 1 : 0);
+        int total = static_cast<int>(units_.size()) - 1;
         for (int lv = 1; lv <= top_; ++lv) {
             const Curve& c = curve_[static_cast<std::size_t>(lv - 1)];
             counts[lv - 1] = static_cast<int>(std::ceil(kUnitsPerLevelUp * c.exp / c.unitExp));
@@ -168,12 +168,15 @@ private:
     // A model of the map's theme that can be made level lv, and its footprint.
     std::pair<const PropKind*, double> Choose(int lv, std::span<const std::string_view> only = {}) {
         const auto [lo, hi] = Band(lv);
+        // The sizes a model may take at this level.
+        const auto sizes = [lo, hi](const PropKind& p) {
+            return std::pair{std::max(lo, p.footprint * (1 - kFootprintSpread)), std::min(hi, p.footprint * (1 + kFootprintSpread))};
+        };
         std::vector<const PropKind*> fits;
         for (const PropKind& p : PropCatalogue::All()) {
             const bool listed = std::find(only.begin(), only.end(), p.model) != only.end();
             if (only.empty() ? !(p.themes & spec_.theme) : !listed) continue;
-            if (std::max(lo, p.footprint * (1 - kFootprintSpread)) < std::min(hi, p.footprint * (1 + kFootprintSpread)))
-                fits.push_back(&p);
+            if (const auto [from, to] = sizes(p); from < to) fits.push_back(&p);
         }
         if (fits.empty()) throw std::runtime_error(fmt::format("{}: no model of the theme fits size level {}", spec_.name, lv));
         int total = 0;
@@ -186,8 +189,8 @@ private:
                 break;
             }
         }
-        const double f = rng_.Range(std::max(lo, p->footprint * (1 - kFootprintSpread)), std::min(hi, p->footprint * (1 + kFootprintSpread)));
-        return {p, f};
+        const auto [from, to] = sizes(*p);
+        return {p, rng_.Range(from, to)};
     }
 
     Json& AddUnit(const PropKind& p, double footprint, int lv, double x, double y, double z, int turn) {
