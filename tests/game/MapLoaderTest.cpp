@@ -7,6 +7,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rigidbody.h"
+#include "game/BaseCar.h"
 #include "game/Map.h"
 #include "game/Map1.h"
 #include "game/Map3.h"
@@ -329,6 +330,26 @@ TEST_F(MapLoaderTest, ShippedMapsKeepTheContentRules) {
                 EXPECT_EQ(marker->activeSelf(), unit->SizeLV == 1);
                 EXPECT_NE(marker->GetComponent<eng::MeshRenderer>(), nullptr) << "the arrow is drawn";
             }
+        }
+        // Passages: two things a slime cannot eat yet stand far enough apart for the largest
+        // slime that cannot eat the smaller one (traffic and the table's load aside).
+        if (shipped.generated) {
+            std::vector<std::pair<const BaseUnit*, float>> standing;
+            for (const BaseUnit* unit : copy->GetComponentsInChildren<BaseUnit>()) {
+                if (unit->SizeLV >= 2 && unit->Pos().y < 0.1f && !unit->gameObject()->GetComponent<BaseCar>())
+                    standing.emplace_back(unit, Footprint(unit));
+            }
+            int narrow = 0;
+            for (std::size_t i = 0; i < standing.size(); ++i) {
+                for (std::size_t j = i + 1; j < standing.size(); ++j) {
+                    const auto& [a, fa] = standing[i];
+                    const auto& [b, fb] = standing[j];
+                    const float slime = 0.1f * std::pow(1.29f, static_cast<float>(std::min(a->SizeLV, b->SizeLV) - 2));
+                    const glm::vec3 d = a->Pos() - b->Pos();
+                    if (std::hypot(d.x, d.z) < 0.5f * (fa + fb) + 1.5f * slime * 0.99f) ++narrow;
+                }
+            }
+            EXPECT_EQ(narrow, 0) << "pairs too close for a slime to pass";
         }
         EXPECT_EQ(map->AllUnitNum, food);
         EXPECT_EQ(slots, shipped.slotBoxes);
