@@ -322,6 +322,11 @@ TEST_F(MapLoaderTest, ShippedMapsKeepTheContentRules) {
                 EXPECT_NEAR(p.y, 0.0f, 0.03f) << "on the ground";
             }
             if (shipped.generated) { EXPECT_TRUE(unit->IsCollision) << "solid"; }
+            // Traffic turns back before it reaches a wall.
+            if (const auto* car = unit->gameObject()->GetComponent<BaseCar>()) {
+                EXPECT_LT(std::max(std::abs(car->Min), std::abs(car->Max)) + 0.5f * footprint, inside);
+                EXPECT_LT(car->Min, car->Max);
+            }
             // The tutorial's guide arrows: the first child, shown at the start on level 1 only.
             if (shipped.mapId < 0) {
                 ASSERT_GT(unit->transform()->childCount(), 0);
