@@ -58,7 +58,7 @@ constexpr int kRingGrowths = 12;
 
 constexpr double kSqrt129 = 1.1357816691600546;  // half a level of growth
 
-struct Spec {
+struct Plan {
     const char* name;
     int mapId;  // -1: the tutorial
     Theme theme;
@@ -68,17 +68,17 @@ struct Spec {
     double groundPiece;  // metres of ground one slab of the ground model covers (its pattern's size)
     const char* wall;
 };
-constexpr std::array kSpecs = {
-    Spec{"Map_0", 0, kKitchen, 0x4B17C4E0ull, "Map1", "ground_tiles", 2.4, "wall_kitchen"},
-    Spec{"Map_1", 1, kBedroom, 0xBED400A1ull, "BaseMap", "ground_carpet", 3.0, "wall_bedroom"},
-    Spec{"Map_2", 2, kPark, 0x9A4C0F02ull, "Map3", "ground_grass", 6.0, "hedge"},
-    Spec{"Map_3", 3, kStreet, 0x57EE7003ull, "BaseMap", "ground_plaza", 6.0, "wall_brick"},
-    Spec{"Map_4", 4, kCity, 0xC17B1044ull, "BaseMap", "ground_plaza", 10.0, "wall_brick"},
-    Spec{"Map_Tutorial", -1, kTutorial, 0x7070A1ull, "BaseMap", "ground_tiles", 2.4, "wall_kitchen"},
+constexpr std::array kPlans = {
+    Plan{"Map_0", 0, kKitchen, 0x4B17C4E0ull, "Map1", "ground_tiles", 2.4, "wall_kitchen"},
+    Plan{"Map_1", 1, kBedroom, 0xBED400A1ull, "BaseMap", "ground_carpet", 3.0, "wall_bedroom"},
+    Plan{"Map_2", 2, kPark, 0x9A4C0F02ull, "Map3", "ground_grass", 6.0, "hedge"},
+    Plan{"Map_3", 3, kStreet, 0x57EE7003ull, "BaseMap", "ground_plaza", 6.0, "wall_brick"},
+    Plan{"Map_4", 4, kCity, 0xC17B1044ull, "BaseMap", "ground_plaza", 10.0, "wall_brick"},
+    Plan{"Map_Tutorial", -1, kTutorial, 0x7070A1ull, "BaseMap", "ground_tiles", 2.4, "wall_kitchen"},
 };
 
-const Spec& SpecOf(const std::string& name) {
-    for (const Spec& s : kSpecs) {
+const Plan& PlanOf(const std::string& name) {
+    for (const Plan& s : kPlans) {
         if (name == s.name) return s;
     }
     throw std::runtime_error("no map named '" + name + "'");
@@ -106,22 +106,22 @@ struct Curve {
 // One map being built.
 class Room {
 public:
-    Room(const Spec& spec, std::vector<Curve> curve, int topLevel) :
-        spec_(spec), curve_(std::move(curve)), top_(topLevel), rng_(spec.seed),
-        zone_(spec.mapId < 0 ? kTutorialZoneRadius : kZoneRadius), half_(zone_ * Placer::Width(topLevel) * kSqrt129),
+    Room(const Plan& plan, std::vector<Curve> curve, int topLevel) :
+        plan_(plan), curve_(std::move(curve)), top_(topLevel), rng_(plan.seed),
+        zone_(plan.mapId < 0 ? kTutorialZoneRadius : kZoneRadius), half_(zone_ * Placer::Width(topLevel) * kSqrt129),
         placer_(half_, kPassage, kLooseGap) {}
 
     Json Build() {
         Json map;
-        map["Script"] = spec_.script;
+        map["Script"] = plan_.script;
         map["PlayerPos"] = Vec(0, 0.05, 0);
         map["Scale"] = 1;
         Enclose();
-        if (spec_.theme == kKitchen) Table(map);
-        if (spec_.theme == kPark) ParkEffects(map);
-        if (spec_.theme == kStreet || spec_.theme == kCity) Roads(spec_.theme == kCity ? 6 : 4);
-        if (spec_.theme == kBedroom) decor_.push_back(Decor("Rug", "rug", Vec(0, 0, 0), Vec(4, 1, 2.8)));
-        if (spec_.mapId >= 0) SlotBox();
+        if (plan_.theme == kKitchen) Table(map);
+        if (plan_.theme == kPark) ParkEffects(map);
+        if (plan_.theme == kStreet || plan_.theme == kCity) Roads(plan_.theme == kCity ? 6 : 4);
+        if (plan_.theme == kBedroom) decor_.push_back(Decor("Rug", "rug", Vec(0, 0, 0), Vec(4, 1, 2.8)));
+        if (plan_.mapId >= 0) SlotBox();
         const std::vector<int> counts = Counts();
         for (int lv = 1; lv <= top_; ++lv) Scatter(lv, counts[lv - 1]);
         map["Decor"] = std::move(decor_);
@@ -142,7 +142,7 @@ private:
 
     std::vector<int> Counts() const {
         std::vector<int> counts(static_cast<std::size_t>(top_), 0);
-        if (spec_.mapId < 0) {
+        if (plan_.mapId < 0) {
             std::copy(kTutorialUnits.begin(), kTutorialUnits.end(), counts.begin());
             return counts;
         }
@@ -175,10 +175,10 @@ private:
         std::vector<const PropKind*> fits;
         for (const PropKind& p : PropCatalogue::All()) {
             const bool listed = std::find(only.begin(), only.end(), p.model) != only.end();
-            if (only.empty() ? !(p.themes & spec_.theme) : !listed) continue;
+            if (only.empty() ? !(p.themes & plan_.theme) : !listed) continue;
             if (const auto [from, to] = sizes(p); from < to) fits.push_back(&p);
         }
-        if (fits.empty()) throw std::runtime_error(fmt::format("{}: no model of the theme fits size level {}", spec_.name, lv));
+        if (fits.empty()) throw std::runtime_error(fmt::format("{}: no model of the theme fits size level {}", plan_.name, lv));
         int total = 0;
         for (const PropKind* p : fits) total += p->weight;
         int pick = rng_.Below(total);
@@ -204,7 +204,7 @@ private:
         u["IsCollision"] = true;
         u["IsStand"] = p.stand;
         if (p.person) u["Kinds"] = Json::array({"PersonUnit"});
-        if (spec_.mapId < 0) Guide(u, p, footprint, lv);
+        if (plan_.mapId < 0) Guide(u, p, footprint, lv);
         units_.push_back(std::move(u));
         return units_.back();
     }
@@ -225,7 +225,7 @@ private:
             std::optional<Placer::Spot> spot;
             for (int grow = 0; !spot && grow <= kRingGrowths; ++grow, out *= kRingGrowth)
                 spot = placer_.Place(rng_, in, out, radius, lv, kPlaceTries);
-            if (!spot) throw std::runtime_error(fmt::format("{}: no room for unit {} of size level {} ({} m)", spec_.name, i + 1, lv, f));
+            if (!spot) throw std::runtime_error(fmt::format("{}: no room for unit {} of size level {} ({} m)", plan_.name, i + 1, lv, f));
             AddUnit(*p, f, lv, spot->x, 0, spot->z, rng_.Below(360));
         }
     }
@@ -239,12 +239,12 @@ private:
         const double high = std::max(2.0, 0.3 * half_);
         const double span = 2 * (half_ + thick);
         const double mid = half_ + thick / 2;
-        const int n = std::clamp(static_cast<int>(std::ceil(span / spec_.groundPiece)), 1, kGroundSlabs);
+        const int n = std::clamp(static_cast<int>(std::ceil(span / plan_.groundPiece)), 1, kGroundSlabs);
         const double piece = span / n;
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
                 const double x = -span / 2 + piece * (i + 0.5), z = -span / 2 + piece * (j + 0.5);
-                Json slab = Decor(i + j == 0 ? std::string("Ground") : fmt::format("Ground_{}_{}", i, j), spec_.ground, Vec(x, 0, z),
+                Json slab = Decor(i + j == 0 ? std::string("Ground") : fmt::format("Ground_{}_{}", i, j), plan_.ground, Vec(x, 0, z),
                                   Vec(piece, 1, piece));
                 if (i + j == 0) {
                     slab["Boxes"] = Json::array({Json{{"Center", Vec(-x / piece, -0.5, -z / piece)}, {"Size", Vec(n, 1, n)}}});
@@ -254,17 +254,17 @@ private:
                 decor_.push_back(std::move(slab));
             }
         }
-        decor_.push_back(Decor("Wall_N", spec_.wall, Vec(0, -1, mid), Vec(span, high + 1, thick)));
-        decor_.push_back(Decor("Wall_S", spec_.wall, Vec(0, -1, -mid), Vec(span, high + 1, thick)));
-        decor_.push_back(Decor("Wall_E", spec_.wall, Vec(mid, -1, 0), Vec(thick, high + 1, span)));
-        decor_.push_back(Decor("Wall_W", spec_.wall, Vec(-mid, -1, 0), Vec(thick, high + 1, span)));
+        decor_.push_back(Decor("Wall_N", plan_.wall, Vec(0, -1, mid), Vec(span, high + 1, thick)));
+        decor_.push_back(Decor("Wall_S", plan_.wall, Vec(0, -1, -mid), Vec(span, high + 1, thick)));
+        decor_.push_back(Decor("Wall_E", plan_.wall, Vec(mid, -1, 0), Vec(thick, high + 1, span)));
+        decor_.push_back(Decor("Wall_W", plan_.wall, Vec(-mid, -1, 0), Vec(thick, high + 1, span)));
     }
 
     void SlotBox() {
         const PropKind& p = PropCatalogue::Get("slotbox");
         const double f = 0.65 * Placer::Width(2);
         const auto spot = placer_.Place(rng_, RingIn(2), RingOut(2), Radius(p, f), 2, kPlaceTries);
-        if (!spot) throw std::runtime_error(fmt::format("{}: no room for the slot box", spec_.name));
+        if (!spot) throw std::runtime_error(fmt::format("{}: no room for the slot box", plan_.name));
         Json& u = AddUnit(p, f, 2, spot->x, 0, spot->z, rng_.Below(360));
         u["Name"] = "SlotBox";
         u["Type"] = "LaBaBox";
@@ -360,7 +360,7 @@ private:
         }
     }
 
-    const Spec& spec_;
+    const Plan& plan_;
     std::vector<Curve> curve_;
     int top_;
     Rng rng_;
@@ -374,7 +374,7 @@ private:
 
 std::vector<std::string> MapGenerator::MapNames() {
     std::vector<std::string> names;
-    for (const Spec& s : kSpecs) names.emplace_back(s.name);
+    for (const Plan& s : kPlans) names.emplace_back(s.name);
     return names;
 }
 
@@ -390,18 +390,18 @@ int MapGenerator::TopLevel(int mapId) const {
 }
 
 Json MapGenerator::Generate(const std::string& name) const {
-    const Spec& spec = SpecOf(name);
-    const int top = TopLevel(spec.mapId);
+    const Plan& plan = PlanOf(name);
+    const int top = TopLevel(plan.mapId);
     if (top < 1 || static_cast<std::size_t>(top) > tables_.m_MapData.size())
         throw std::runtime_error(fmt::format("{}: the tables have too few MapData rows", name));
     std::vector<Curve> curve;
     for (int lv = 1; lv <= top; ++lv) {
         const MapData& row = tables_.m_MapData[static_cast<std::size_t>(lv - 1)];
-        const MapData::Curves c = spec.mapId < 0 ? row.Tutorial() : *row.ForMap(spec.mapId);
+        const MapData::Curves c = plan.mapId < 0 ? row.Tutorial() : *row.ForMap(plan.mapId);
         if (c.UnitExp <= 0) throw std::runtime_error(fmt::format("{}: UnitExp of size level {} is not positive", name, lv));
         curve.push_back({c.Exp, c.UnitExp});
     }
-    return Room(spec, std::move(curve), top).Build();
+    return Room(plan, std::move(curve), top).Build();
 }
 
 std::string MapGenerator::ToText(const Json& map) {
