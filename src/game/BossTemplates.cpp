@@ -223,9 +223,11 @@ void Kaiju(eng::MeshBuilder& m) {
 }
 
 using BossLook = void (*)(eng::MeshBuilder&);
-// Kitchen, bedroom, park, street, city: the map index's boss, and where its chest is.
+// Kitchen, bedroom, park, street, city: the map index's boss, and the middle of its chest just in
+// front of it, where spat units land and burst.
 constexpr std::array<BossLook, BossTemplates::BossCount> kLooks{Toaster, Teddy, Frog, TrafficBot, Kaiju};
-constexpr std::array<float, BossTemplates::BossCount> kChestHeight{15.0f, 13.0f, 12.0f, 15.0f, 18.0f};
+constexpr std::array<glm::vec3, BossTemplates::BossCount> kChest{
+    glm::vec3(0, 15, -8), glm::vec3(0, 13, -11), glm::vec3(0, 12, -14), glm::vec3(0, 15, -6), glm::vec3(0, 16, -10)};
 
 std::shared_ptr<eng::Mesh> BossMesh(int index) {
     eng::MeshBuilder m;
@@ -246,7 +248,7 @@ void BuildBoss(eng::GameObject& root, int index, const std::shared_ptr<const eng
     renderer->set_sharedMaterial(material);
     // Spat units land on the boss's chest, in front of it.
     eng::GameObject* point = eng::GameObject::Create("AttackPoint", root.transform());
-    point->transform()->set_localPosition(glm::vec3(0, kChestHeight[static_cast<std::size_t>(index)], -9) * scale);
+    point->transform()->set_localPosition(kChest[static_cast<std::size_t>(index)] * scale);
     point->AddComponent<DebugShowPoint>()->W = 3.0f * scale;
     root.AddComponent<BaseBoss>();
 }
