@@ -61,17 +61,18 @@ eng::Text* TipLabel(eng::GameObject& root, glm::vec2 size) {
     return text;
 }
 
-// A floating tip: everything under "Tip" rises and fades with it. A dark plate behind the label
-// keeps it readable over bright ground and props.
+// A floating tip: everything under "Tip" rises and fades with it. A small dark plate behind the
+// label keeps it readable over bright ground and props.
 void BuildTipLook(eng::GameObject& root) {
     root.AddComponent<eng::RectTransform>()->set_sizeDelta({360.0f, 90.0f});
     eng::Text* text = TipLabel(root, {360.0f, 90.0f});
-    text->set_fontSize(60);
+    text->set_fontSize(56);
     text->set_color(eng::Color(1.0f, 0.88f, 0.2f, 1.0f));
+    // The tip shows its images opaque whenever it rises, so the plate's colour is the one seen.
     auto* plate = text->transform()->parent()->gameObject()->AddComponent<eng::Image>();
-    plate->set_color(eng::Color(0.1f, 0.08f, 0.15f, 0.55f));
+    plate->set_color(eng::Color(0.3f, 0.2f, 0.38f, 1.0f));
     plate->raycastTarget = false;
-    static_cast<eng::RectTransform*>(text->transform()->parent())->set_sizeDelta({220.0f, 84.0f});
+    static_cast<eng::RectTransform*>(text->transform()->parent())->set_sizeDelta({170.0f, 72.0f});
     root.AddComponent<Tip>();
 }
 
