@@ -110,7 +110,7 @@ void Dots(eng::MeshBuilder& b, const Color& color, float size, int rings, int pe
     }
 }
 
-// A thin bar from a to b, lifted off the surface, for cracks and stripes.
+// A thin square bar from one point to another: cracks, stripes and bones.
 void Bar(eng::MeshBuilder& b, const glm::vec3& from, const glm::vec3& to, float width, const Color& color) {
     const glm::vec3 d = to - from;
     const float length = glm::length(d);
@@ -355,11 +355,12 @@ struct WingDesign {
     std::string_view ImageName;
     WingSide Build;
     float Lift;  // how far up the back the root sits, in body heights
+    bool Halo;   // a ring of gold over the head
 };
 
 constexpr WingDesign kWingDesigns[] = {
-    {"Wing_01", SmallFeathered, 1.4f}, {"Wing_02", Butterfly, 1.4f}, {"Wing_03", Angel, 1.35f},
-    {"Wing_04", Demon, 1.3f},           {"Wing_05", Phoenix, 1.35f},  {"Wing_06", Dragon, 1.3f},
+    {"Wing_01", SmallFeathered, 1.4f, false}, {"Wing_02", Butterfly, 1.4f, false}, {"Wing_03", Angel, 1.35f, true},
+    {"Wing_04", Demon, 1.3f, false},           {"Wing_05", Phoenix, 1.35f, false},  {"Wing_06", Dragon, 1.3f, false},
 };
 
 std::shared_ptr<eng::Mesh> WingMesh(const std::string& name) {
@@ -374,8 +375,7 @@ std::shared_ptr<eng::Mesh> WingMesh(const std::string& name) {
         const glm::mat4 frame = At({side * R * 0.5f, H * design->Lift, -R * 0.7f}, {0, side > 0 ? 25.0f : 155.0f, 0});
         design->Build(b, frame, look);
     }
-    if (name == "Wing_03") {
-        // The angel's halo floats over the head.
+    if (design->Halo) {
         for (int i = 0; i < 14; ++i) {
             const float a = 2 * kPi * static_cast<float>(i) / 14.0f;
             b.Sphere(R * 0.06f, Color(1.0f, 0.9f, 0.4f, 1), At({R * 0.32f * std::sin(a), 2 * H + R * 0.35f, R * 0.32f * std::cos(a)}), 6, 4);
