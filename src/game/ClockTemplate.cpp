@@ -18,22 +18,42 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
+
 namespace {
 
 using eng::Color;
 
+// An alarm clock standing on its feet, face towards -z: a red case with a chrome rim, a face with
+// hour marks and hands, and two gold bells with their hammer on top.
 std::shared_ptr<eng::Mesh> ClockMesh() {
     const float r = ClockTemplate::ModelSize * 0.5f;
-    auto at = [](glm::vec3 p) { return glm::translate(glm::mat4(1.0f), p); };
-    // Upright, facing -z: rim, face, two hands and the bell on top.
+    auto at = [](glm::vec3 p, float rz = 0.0f) {
+        return glm::rotate(glm::translate(glm::mat4(1.0f), p), glm::radians(rz), glm::vec3(0, 0, 1));
+    };
     const glm::mat4 upright = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(1, 0, 0));
+    const Color red(0.92f, 0.25f, 0.22f, 1), chrome(0.85f, 0.87f, 0.9f, 1), ink(0.1f, 0.1f, 0.12f, 1), gold(1.0f, 0.8f, 0.2f, 1);
+    const float cy = r * 1.1f;  // the face's centre height
     eng::MeshBuilder m;
     m.set_flat(true);
-    m.Cylinder(r, r * 0.3f, Color(0.95f, 0.45f, 0.2f, 1), at({0, r, 0}) * upright, 20);
-    m.Cylinder(r * 0.85f, r * 0.32f, Color(1, 1, 0.95f, 1), at({0, r, -0.01f}) * upright, 20);
-    m.Box({r * 0.1f, r * 0.6f, r * 0.05f}, Color(0.1f, 0.1f, 0.1f, 1), at({0, r * 1.3f, -r * 0.17f}));
-    m.Box({r * 0.45f, r * 0.1f, r * 0.05f}, Color(0.1f, 0.1f, 0.1f, 1), at({r * 0.22f, r, -r * 0.17f}));
-    m.Sphere(r * 0.2f, Color(0.95f, 0.8f, 0.2f, 1), at({0, r * 2.05f, 0}), 10, 6);
+    for (float side : {-1.0f, 1.0f}) m.Cone(r * 0.14f, r * 0.3f, ink, at({side * r * 0.55f, r * 0.15f, 0}, side * -25.0f), 6);
+    m.Cylinder(r * 0.95f, r * 0.5f, red, at({0, cy, 0}) * upright, 20);
+    m.Cylinder(r * 0.85f, r * 0.54f, chrome, at({0, cy, -0.005f}) * upright, 20);
+    m.Cylinder(r * 0.75f, r * 0.56f, Color(1, 1, 0.96f, 1), at({0, cy, -0.01f}) * upright, 20);
+    for (int i = 0; i < 12; ++i) {
+        const float a = glm::radians(30.0f * static_cast<float>(i));
+        const float len = i % 3 == 0 ? 0.16f : 0.08f;
+        m.Box({r * 0.05f, r * len, r * 0.04f}, ink, at({r * 0.62f * std::sin(a), cy + r * 0.62f * std::cos(a), -r * 0.29f}, -30.0f * static_cast<float>(i)));
+    }
+    m.Box({r * 0.08f, r * 0.42f, r * 0.04f}, ink, at({r * 0.1f, cy + r * 0.18f, -r * 0.31f}, -25.0f));
+    m.Box({r * 0.07f, r * 0.58f, r * 0.04f}, red, at({-r * 0.18f, cy + r * 0.2f, -r * 0.32f}, 40.0f));
+    m.Sphere(r * 0.08f, ink, at({0, cy, -r * 0.33f}), 8, 5);
+    for (float side : {-1.0f, 1.0f}) {
+        m.Sphere(r * 0.32f, gold, at({side * r * 0.55f, cy + r * 0.95f, 0}), 12, 7);
+        m.Box({r * 0.08f, r * 0.3f, r * 0.08f}, chrome, at({side * r * 0.35f, cy + r * 0.8f, 0}, side * 30.0f));
+    }
+    m.Box({r * 0.08f, r * 0.3f, r * 0.08f}, chrome, at({0, cy + r * 1.05f, 0}));
+    m.Box({r * 0.5f, r * 0.08f, r * 0.08f}, chrome, at({0, cy + r * 1.2f, 0}));
     return m.Build("Clock");
 }
 
@@ -55,8 +75,9 @@ void BuildClock(eng::GameObject& root) {
     // The prompt over the clock, a small world canvas that UI_3D keeps hidden.
     eng::RectTransform* ui = Rect("UI", root.transform(), {400, 200});
     ui->gameObject()->AddComponent<eng::Canvas>()->renderMode = eng::Canvas::RenderMode::WorldSpace;
-    ui->set_localPosition({0, ClockTemplate::ModelSize * 1.4f, 0});
-    ui->set_localScale(glm::vec3(0.02f));
+    // 400 canvas units are 1.6 clock widths, the prompt hovering over the bells.
+    ui->set_localPosition({0, ClockTemplate::ModelSize * 1.6f, 0});
+    ui->set_localScale(glm::vec3(ClockTemplate::ModelSize * 0.004f));
     eng::RectTransform* panel = Rect("Root", ui, {400, 200});
     eng::RectTransform* button = Rect("ADButton", panel, {360, 160});
     button->gameObject()->AddComponent<eng::Image>()->set_color(Color(0.3f, 0.75f, 0.35f, 1));

@@ -61,12 +61,18 @@ eng::Text* TipLabel(eng::GameObject& root, glm::vec2 size) {
     return text;
 }
 
-// A floating tip: everything under "Tip" rises and fades with it.
+// A floating tip: everything under "Tip" rises and fades with it. A small dark plate behind the
+// label keeps it readable over bright ground and props.
 void BuildTipLook(eng::GameObject& root) {
     root.AddComponent<eng::RectTransform>()->set_sizeDelta({360.0f, 90.0f});
     eng::Text* text = TipLabel(root, {360.0f, 90.0f});
-    text->set_fontSize(52);
-    text->set_color(eng::Color(1.0f, 0.95f, 0.4f, 1.0f));
+    text->set_fontSize(56);
+    text->set_color(eng::Color(1.0f, 0.88f, 0.2f, 1.0f));
+    // The tip shows its images opaque whenever it rises, so the plate's colour is the one seen.
+    auto* plate = text->transform()->parent()->gameObject()->AddComponent<eng::Image>();
+    plate->set_color(eng::Color(0.3f, 0.2f, 0.38f, 1.0f));
+    plate->raycastTarget = false;
+    static_cast<eng::RectTransform*>(text->transform()->parent())->set_sizeDelta({170.0f, 72.0f});
     root.AddComponent<Tip>();
 }
 
@@ -113,15 +119,55 @@ eng::ParticleSystem* Burst(eng::GameObject& root, const eng::Color& color, int c
     return ps;
 }
 
+// A hit on the boss (sizes in metres: bosses stand 24 to 57 m tall): a white-hot flash, a ball of
+// fire and sparks thrown wide, and smoke that lingers.
 void BuildExplosion(eng::GameObject& root) {
-    Burst(root, eng::Color(1.0f, 0.55f, 0.15f, 1.0f), 30)->startSpeed = {3.0f, 6.0f};
+    eng::ParticleSystem* fire = Burst(root, eng::Color(1.0f, 0.55f, 0.15f, 1.0f), 24);
+    fire->startSpeed = {4.0f, 9.0f};
+    fire->startSize = {2.5f, 5.0f};
+    fire->startLifetime = {0.35f, 0.6f};
+    fire->shapeRadius = 1.5f;
+    fire->endSizeMultiplier = 0.3f;
+    fire->endColor = eng::Color(0.6f, 0.2f, 0.1f, 0.0f);
+    eng::GameObject* flash = eng::GameObject::Create("Flash", root.transform());
+    eng::ParticleSystem* glow = Burst(*flash, eng::Color(1.0f, 0.97f, 0.8f, 1.0f), 3);
+    glow->startSpeed = {0.0f, 0.0f};
+    glow->startSize = {9.0f, 12.0f};
+    glow->startLifetime = {0.12f, 0.18f};
+    glow->shape = eng::ParticleSystem::Shape::Point;
+    glow->endSizeMultiplier = 1.6f;
+    eng::GameObject* sparks = eng::GameObject::Create("Sparks", root.transform());
+    eng::ParticleSystem* bits = Burst(*sparks, eng::Color(1.0f, 0.9f, 0.4f, 1.0f), 30);
+    bits->startSpeed = {12.0f, 22.0f};
+    bits->startSize = {0.5f, 1.0f};
+    bits->gravityModifier = 1.5f;
+    eng::GameObject* smoke = eng::GameObject::Create("Smoke", root.transform());
+    eng::ParticleSystem* puff = Burst(*smoke, eng::Color(0.35f, 0.33f, 0.32f, 0.7f), 10);
+    puff->startSpeed = {1.0f, 3.0f};
+    puff->startSize = {3.0f, 5.0f};
+    puff->startLifetime = {0.8f, 1.4f};
+    puff->endSizeMultiplier = 2.0f;
+    puff->gravityModifier = -0.1f;
     SelfReturn(root, PoolType::Pool_Effect);
 }
 
+// Dust and chips where something breaks apart (props a metre or so across).
 void BuildCrash(eng::GameObject& root) {
-    eng::ParticleSystem* ps = Burst(root, eng::Color(0.6f, 0.55f, 0.5f, 1.0f), 16);
-    ps->gravityModifier = 1.0f;
-    ps->shape = eng::ParticleSystem::Shape::Hemisphere;
+    eng::ParticleSystem* dust = Burst(root, eng::Color(0.72f, 0.66f, 0.58f, 0.8f), 14);
+    dust->shape = eng::ParticleSystem::Shape::Hemisphere;
+    dust->shapeRadius = 0.3f;
+    dust->startSpeed = {0.4f, 1.2f};
+    dust->startSize = {0.2f, 0.4f};
+    dust->startLifetime = {0.8f, 1.4f};
+    dust->endSizeMultiplier = 2.5f;
+    dust->gravityModifier = 0.05f;
+    eng::GameObject* chips = eng::GameObject::Create("Chips", root.transform());
+    eng::ParticleSystem* bits = Burst(*chips, eng::Color(0.45f, 0.38f, 0.3f, 1.0f), 16);
+    bits->shape = eng::ParticleSystem::Shape::Hemisphere;
+    bits->startSpeed = {1.5f, 3.5f};
+    bits->startSize = {0.04f, 0.09f};
+    bits->gravityModifier = 1.0f;
+    bits->endSizeMultiplier = 1.0f;
     SelfReturn(root, PoolType::Pool_Effect);
 }
 
