@@ -70,31 +70,31 @@ void DecorProps::Register(eng::Resources& r) {
             }
         })));
 
-    // Walls: a unit cube from y = 0, with bands a hair proud of the faces.
-    const auto wall = [](Color face, std::function<void(MeshBuilder&)> bands) {
-        return Decor([face, bands = std::move(bands)](MeshBuilder& b) {
-            b.Box(vec3(1), face, At({0, 0.5f, 0}));
+    // The plain wall is a unit cube from y = 0. The themed walls show only their inner face (-z) and
+    // their top: a camera that backs out past a wall behind the slime looks through it, not at it.
+    // Rotate them so that -z faces the middle of the map; their bounds still fill the cube, so the
+    // default box collider is the whole wall.
+    Add(r, "wall", Decor([](MeshBuilder& b) { b.Box(vec3(1), Rgb(0xe6d9c7), At({0, 0.5f, 0})); }));
+    const auto wall = [](Color face, Color top, std::function<void(MeshBuilder&)> bands) {
+        return Decor([face, top, bands = std::move(bands)](MeshBuilder& b) {
+            b.Quad({1, 1}, face, At({0, 0.5f, -0.5f}));
+            b.Quad({1, 1}, top, Turn({0, 1, 0}, 90, {1, 0, 0}));
             bands(b);
         });
     };
-    const auto band = [](MeshBuilder& b, float from, float to, Color c) { b.Box({1.002f, to - from, 1.002f}, c, At({0, (from + to) * 0.5f, 0})); };
-    Add(r, "wall", wall(Rgb(0xe6d9c7), [](MeshBuilder&) {}));
-    Add(r, "wall_kitchen", wall(Rgb(0xf4ead2), [band](MeshBuilder& b) {
+    const auto band = [](MeshBuilder& b, float from, float to, Color c) { b.Quad({1, to - from}, c, At({0, (from + to) * 0.5f, -0.501f})); };
+    Add(r, "wall_kitchen", wall(Rgb(0xf4ead2), Rgb(0xf8f8f8), [band](MeshBuilder& b) {
             band(b, 0.0f, 0.3f, Rgb(0x9cc4d8));
             band(b, 0.3f, 0.32f, Rgb(0xf8f8f8));
         }));
-    Add(r, "wall_bedroom", wall(Rgb(0xb8d4ee), [band](MeshBuilder& b) {
+    Add(r, "wall_bedroom", wall(Rgb(0xb8d4ee), Rgb(0xf8f4ec), [band](MeshBuilder& b) {
             band(b, 0.0f, 0.06f, Rgb(0xf8f4ec));
             band(b, 0.45f, 0.47f, Rgb(0xf8f4ec));
             band(b, 0.96f, 1.0f, Rgb(0xf8f4ec));
         }));
-    Add(r, "hedge", wall(Rgb(0x3e8a3a), [](MeshBuilder& b) {
-            b.Box({0.9f, 0.042f, 0.9f}, Rgb(0x58a84a), At({0, 0.981f, 0}));
-            b.Box({1.002f, 0.1f, 1.002f}, Rgb(0x2e6a2c), At({0, 0.05f, 0}));
-        }));
-    Add(r, "wall_brick", wall(Rgb(0xa8543a), [band](MeshBuilder& b) {
+    Add(r, "hedge", wall(Rgb(0x3e8a3a), Rgb(0x58a84a), [band](MeshBuilder& b) { band(b, 0.0f, 0.1f, Rgb(0x2e6a2c)); }));
+    Add(r, "wall_brick", wall(Rgb(0xa8543a), Rgb(0xc8c0b4), [band](MeshBuilder& b) {
             for (int i = 1; i < 10; ++i) band(b, 0.1f * static_cast<float>(i) - 0.006f, 0.1f * static_cast<float>(i) + 0.006f, Rgb(0xd8c8b0));
-            b.Box({1.02f, 0.05f, 1.02f}, Rgb(0xc8c0b4), At({0, 1.0f, 0}));
         }));
 
     Add(r, "rug", Decor([](MeshBuilder& b) {

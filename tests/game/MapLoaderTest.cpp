@@ -292,7 +292,14 @@ TEST_F(MapLoaderTest, ShippedMapsKeepTheContentRules) {
 
         const eng::Transform* wall = copy->transform()->Find("Wall_E");
         ASSERT_NE(wall, nullptr);
-        const float inside = wall->position().x - 0.5f * wall->lossyScale().x;
+        // The wall's thickness along x, whichever way the wall is turned.
+        float thickness = 0;
+        for (int i = 0; i < 3; ++i) {
+            glm::vec3 axis(0);
+            axis[i] = 1;
+            thickness += std::abs((wall->rotation() * axis).x) * wall->lossyScale()[i];
+        }
+        const float inside = wall->position().x - 0.5f * thickness;
         const int top = shipped.generated ? ReachableTop(shipped.mapId) : 3;
         std::map<int, int> perLevel;
         int food = 0, slots = 0;

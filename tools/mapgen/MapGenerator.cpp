@@ -254,10 +254,16 @@ private:
                 decor_.push_back(std::move(slab));
             }
         }
-        decor_.push_back(Decor("Wall_N", plan_.wall, Vec(0, -1, mid), Vec(span, high + 1, thick)));
-        decor_.push_back(Decor("Wall_S", plan_.wall, Vec(0, -1, -mid), Vec(span, high + 1, thick)));
-        decor_.push_back(Decor("Wall_E", plan_.wall, Vec(mid, -1, 0), Vec(thick, high + 1, span)));
-        decor_.push_back(Decor("Wall_W", plan_.wall, Vec(-mid, -1, 0), Vec(thick, high + 1, span)));
+        // A wall's drawn face is its local -z: each is turned so that face looks at the middle.
+        const auto wall = [&](const char* name, Json position, double turn) {
+            Json w = Decor(name, plan_.wall, std::move(position), Vec(span, high + 1, thick));
+            w["Rotation"] = Vec(0, turn, 0);
+            decor_.push_back(std::move(w));
+        };
+        wall("Wall_N", Vec(0, -1, mid), 0);
+        wall("Wall_S", Vec(0, -1, -mid), 180);
+        wall("Wall_E", Vec(mid, -1, 0), 90);
+        wall("Wall_W", Vec(-mid, -1, 0), -90);
     }
 
     void SlotBox() {
