@@ -24,6 +24,7 @@
 #include "game/MapTemplates.h"
 #include "game/PersonUnit.h"
 #include "game/SlimeTemplate.h"
+#include "model/DataContral.h"
 #include "game/TutorialGameControl.h"
 #include "present/AudioControl.h"
 #include "present/CameraControl.h"
@@ -158,7 +159,20 @@ void EnsurePersistentServices() {
         audio->Preloading();
         audio->Init();
     }
-    if (!ShowContral::Inst) ShowContral::Create();
+    if (!ShowContral::Inst) {
+        // The showcase wears the game's own slime and clock, at the size its camera frames.
+        ShowContral::Looks looks;
+        eng::Resources& resources = eng::Resources::Get();
+        if (const eng::GameObject* slime = resources.LoadTemplate(SlimeTemplate::Path)) {
+            if (const eng::Transform* model = slime->transform()->Find("Model")) looks.slimeModel = model->gameObject();
+        }
+        looks.slimeScale = 1.1f / (2.0f * SlimeTemplate::BodyRadius);
+        if (const eng::GameObject* clock = resources.LoadTemplate(DataContral::Config.Clock)) {
+            if (const eng::Transform* show = clock->transform()->Find("Show")) looks.clockModel = show->gameObject();
+        }
+        looks.clockScale = 1.0f / ClockTemplate::ModelSize;
+        ShowContral::Create(looks);
+    }
 }
 
 void RegisterGameScenes(eng::Engine& engine) {

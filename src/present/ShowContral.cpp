@@ -74,27 +74,49 @@ void BuildWings(eng::GameObject* parent) {
         Part(name, wings, WingMesh(PaletteColor(i + 2)))->SetActive(false);
     }
 }
+
+// A copy of source under parent, renamed and scaled.
+eng::GameObject* Copy(const eng::GameObject* source, std::string name, eng::GameObject* parent, float scale) {
+    eng::GameObject* copy = eng::GameObject::Instantiate(source, parent->transform());
+    copy->set_name(std::move(name));
+    copy->SetActive(true);
+    copy->transform()->set_localPosition(glm::vec3(0.0f));
+    copy->transform()->set_localScale(glm::vec3(scale));
+    return copy;
+}
 }  // namespace
 
-ShowContral* ShowContral::Create() {
+ShowContral* ShowContral::Create() { return Create(Looks{}); }
+
+ShowContral* ShowContral::Create(const Looks& looks) {
     eng::GameObject* root = eng::GameObject::Create("ShowContral");
     root->transform()->set_position(RigPosition);
 
-    eng::GameObject* model = Part("Model", root);
-    Part(std::string(kBone), model, SlimeMesh(eng::Color(0.85f, 0.9f, 0.85f, 1.0f)));
-    std::set<std::string> made;
-    const auto& skins = DataContral::ExcleData().m_SkinData;
-    for (std::size_t i = 0; i < skins.size(); ++i) {
-        const std::string& name = skins[i].ImageName;
-        if (name.empty() || !made.insert(name).second) continue;
-        // A skin is a slightly larger shell over the bare body.
-        eng::GameObject* skin = Part(name, model, SlimeMesh(PaletteColor(i)));
-        skin->transform()->set_localScale(glm::vec3(1.03f));
-        skin->SetActive(false);
+    if (looks.slimeModel) {
+        eng::GameObject* model = Copy(looks.slimeModel, "Model", root, looks.slimeScale);
+        if (eng::Transform* wings = model->transform()->Find(kWings))
+            Copy(wings->gameObject(), std::string(kWings), root, looks.slimeScale);
+    } else {
+        eng::GameObject* model = Part("Model", root);
+        Part(std::string(kBone), model, SlimeMesh(eng::Color(0.85f, 0.9f, 0.85f, 1.0f)));
+        std::set<std::string> made;
+        const auto& skins = DataContral::ExcleData().m_SkinData;
+        for (std::size_t i = 0; i < skins.size(); ++i) {
+            const std::string& name = skins[i].ImageName;
+            if (name.empty() || !made.insert(name).second) continue;
+            // A skin is a slightly larger shell over the bare body.
+            eng::GameObject* skin = Part(name, model, SlimeMesh(PaletteColor(i)));
+            skin->transform()->set_localScale(glm::vec3(1.03f));
+            skin->SetActive(false);
+        }
+        BuildWings(model);
+        BuildWings(root);
     }
-    BuildWings(model);
-    BuildWings(root);
-    Part("Time_Clock", root, ClockMesh());
+    if (looks.clockModel) {
+        Copy(looks.clockModel, "Time_Clock", root, looks.clockScale);
+    } else {
+        Part("Time_Clock", root, ClockMesh());
+    }
 
     eng::GameObject* camObj = Part("Camera", root);
     camObj->transform()->set_localPosition({0.0f, 1.0f, -4.0f});

@@ -33,7 +33,17 @@ public:
     eng::Ref<eng::Transform> ShowModelWingTra;  // "Model/Slm_Wings"
     eng::Ref<eng::Camera> ShowCamera;           // "Camera"
 
-    // Builds the rig from the skin and wing tables (placeholder looks) with everything hidden.
+    // What the rig shows: the game's slime model (skins, "Bone", "Slm_Wings") and clock model,
+    // each copied at its scale. Missing ones get placeholder looks built from the tables.
+    struct Looks {
+        const eng::GameObject* slimeModel = nullptr;
+        float slimeScale = 1.0f;
+        const eng::GameObject* clockModel = nullptr;
+        float clockScale = 1.0f;
+    };
+
+    // Builds the rig with everything hidden.
+    static ShowContral* Create(const Looks& looks);
     static ShowContral* Create();
 
     // What the rig's camera draws; screens put it on a RawImage.
