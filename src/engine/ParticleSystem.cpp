@@ -106,7 +106,10 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::Draw(RenderQueue& queue, const Camera& /*camera*/) {
     if (particles_.empty()) return;
     const Material& mat = sharedMaterial() ? *sharedMaterial() : DefaultParticleMaterial();
-    plat::DynamicBatch& b = queue.Dynamic(mat);
+    plat::MaterialParams params = queue.Params(mat);
+    // A material without a picture of its own draws the soft dot in its colour, not squares.
+    if (!mat.mainTexture()) params.mainTexture = queue.TextureFor(*DefaultParticleMaterial().mainTexture());
+    plat::DynamicBatch& b = queue.Dynamic(params);
     // Camera right and up from the view matrix rows, so quads face the camera.
     const glm::mat4& v = queue.view();
     const glm::vec3 right(v[0][0], v[1][0], v[2][0]), up(v[0][1], v[1][1], v[2][1]);

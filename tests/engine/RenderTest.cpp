@@ -222,6 +222,24 @@ TEST_F(RenderTest, ParticlesBurstAgeOutAndStop) {
     EXPECT_EQ(ps->particleCount(), 0);
 }
 
+TEST_F(RenderTest, ParticlesOfAMaterialWithoutAPictureDrawSoftDotsAndOthersTheirOwn) {
+    auto plain = eng::Material::Make("Plain", eng::Material::Kind::Sprite, eng::Color(1, 0, 0, 1));
+    auto pictured = eng::Material::Make("Pictured", eng::Material::Kind::Sprite);
+    pictured->set_mainTexture(eng::Texture::Make(plat::Image(4, 4, {255, 255, 255, 255})));
+    for (const auto& m : {plain, pictured}) {
+        auto* ps = eng::GameObject::Create(m->name())->AddComponent<eng::ParticleSystem>();
+        ps->set_sharedMaterial(m);
+        ps->bursts = {{0.0f, 3}};
+    }
+    Frames(1, 0.05);
+    const auto& dyn = log.passes.at(0).dynamic;
+    ASSERT_EQ(dyn.size(), 2u);
+    EXPECT_NE(dyn[0].material.mainTexture, 0u) << "not a plain square";
+    EXPECT_EQ(dyn[0].material.color, eng::Color(1, 0, 0, 1)) << "in the material's colour";
+    EXPECT_NE(dyn[1].material.mainTexture, 0u);
+    EXPECT_NE(dyn[1].material.mainTexture, dyn[0].material.mainTexture) << "a picture of its own stays";
+}
+
 TEST_F(RenderTest, SpritesSharingATextureShareABatch) {
     auto sheet = eng::Texture::Make(plat::Image(32, 32, {255, 255, 255, 255}));
     auto other = eng::Texture::Make(plat::Image(8, 8, {255, 0, 0, 255}));
