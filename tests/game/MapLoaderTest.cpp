@@ -300,6 +300,18 @@ TEST_F(MapLoaderTest, ShippedMapsKeepTheContentRules) {
             thickness += std::abs((wall->rotation() * axis).x) * wall->lossyScale()[i];
         }
         const float inside = wall->position().x - 0.5f * thickness;
+        // Generated rooms have their corners cut off by walls whose drawn face (local -z) looks
+        // inward: nothing may stand behind one, where it could hide from a big slime.
+        std::vector<std::pair<glm::vec3, glm::vec3>> bevels;  // a point of the face, the inward normal
+        if (shipped.generated) {
+            for (const char* name : {"Wall_NE", "Wall_NW", "Wall_SE", "Wall_SW"}) {
+                const eng::Transform* bevel = copy->transform()->Find(name);
+                ASSERT_NE(bevel, nullptr) << name;
+                const glm::vec3 inward = bevel->rotation() * glm::vec3(0, 0, -1);
+                bevels.emplace_back(bevel->position() + inward * (0.5f * bevel->lossyScale().z), inward);
+                EXPECT_LT(glm::dot(glm::normalize(glm::vec3(bevel->position().x, 0, bevel->position().z)), inward), -0.99f) << name << " faces the middle";
+            }
+        }
         const int top = shipped.generated ? ReachableTop(shipped.mapId) : 3;
         std::map<int, int> perLevel;
         int food = 0, slots = 0;
@@ -322,6 +334,9 @@ TEST_F(MapLoaderTest, ShippedMapsKeepTheContentRules) {
             const glm::vec3 p = unit->Pos();
             EXPECT_GT(glm::distance(p, map->PlayerPos), 4.0f * SlimeTemplate::EatRangeRadius) << "out of reach at the start";
             EXPECT_LT(std::max(std::abs(p.x), std::abs(p.z)) + 0.5f * footprint, inside);
+            for (const auto& [face, inward] : bevels) {
+                EXPECT_GT(glm::dot(glm::vec3(p.x, 0, p.z) - glm::vec3(face.x, 0, face.z), inward), 0.5f * footprint) << "not behind a corner";
+            }
             if (auto* map1 = dynamic_cast<Map1*>(map); map1 && p.y > 0.1f) {
                 const glm::vec3 table = map1->Table->position();
                 EXPECT_LT(std::max(std::abs(p.x - table.x), std::abs(p.z - table.z)), 0.6f) << "on the table top";

@@ -57,6 +57,9 @@ constexpr double kRingGrowth = 1.15;
 constexpr int kRingGrowths = 12;
 
 constexpr double kSqrt129 = 1.1357816691600546;  // half a level of growth
+constexpr double kSqrt2 = 1.4142135623730951;
+// How far the bevelled walls cut into each corner, in widths of the map's largest slime.
+constexpr double kCornerCut = 2.0;
 
 struct Plan {
     const char* name;
@@ -264,6 +267,21 @@ private:
         wall("Wall_S", Vec(0, -1, -mid), 180);
         wall("Wall_E", Vec(mid, -1, 0), 90);
         wall("Wall_W", Vec(-mid, -1, 0), -90);
+        // A square corner holds what flees from the slime where a big slime's eat range cannot
+        // reach: each corner is cut off by a wall at 45 degrees, its face on
+        // |x| + |z| = 2 half - cut, long enough to run into the walls beside it.
+        const double cut = kCornerCut * Placer::Width(top_);
+        placer_.CutCorners(cut);
+        const double face = half_ - cut / 2, back = thick / 2 / kSqrt2, length = cut * kSqrt2 + 2 * thick;
+        const struct {
+            const char* name;
+            double sx, sz, turn;
+        } corners[] = {{"Wall_NE", 1, 1, 45}, {"Wall_NW", -1, 1, -45}, {"Wall_SE", 1, -1, 135}, {"Wall_SW", -1, -1, -135}};
+        for (const auto& c : corners) {
+            Json w = Decor(c.name, plan_.wall, Vec(c.sx * (face + back), -1, c.sz * (face + back)), Vec(length, high + 1, thick));
+            w["Rotation"] = Vec(0, c.turn, 0);
+            decor_.push_back(std::move(w));
+        }
     }
 
     void SlotBox() {

@@ -19,6 +19,8 @@ double Placer::Gap(int levelA, int levelB) const {
 bool Placer::Fits(double x, double z, double radius, int level) const {
     const double wall = Gap(level, kObstacle);
     if (std::abs(x) + radius + wall > half_ || std::abs(z) + radius + wall > half_) return false;
+    // Distance to a bevel is (2 half - cut - |x| - |z|) / sqrt 2.
+    if (cut_ > 0 && 2 * half_ - cut_ - std::abs(x) - std::abs(z) < (radius + wall) * 1.4142135623730951) return false;
     for (const Strip& s : strips_) {
         if (std::abs(x - s.x) < s.half + radius + wall) return false;
     }

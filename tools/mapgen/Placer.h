@@ -24,6 +24,8 @@ public:
     static double Width(int lv);
 
     void AddObstacle(double x, double z, double radius) { discs_.push_back({x, z, radius, kObstacle}); }
+    // The room's corners are cut off along |x| + |z| = 2 x half - cut (bevelled walls).
+    void CutCorners(double cut) { cut_ = cut; }
     // A keep-out strip along z (a road) of half width halfWidth around x.
     void AddStrip(double x, double halfWidth) { strips_.push_back({x, halfWidth}); }
 
@@ -45,6 +47,7 @@ private:
         double x, half;
     };
     double half_, passage_, loose_;
+    double cut_ = 0;
     std::vector<Disc> discs_;
     std::vector<Strip> strips_;
 };
