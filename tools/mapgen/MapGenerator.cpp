@@ -123,7 +123,12 @@ public:
         if (plan_.theme == kKitchen) Table(map);
         if (plan_.theme == kPark) ParkEffects(map);
         if (plan_.theme == kStreet || plan_.theme == kCity) Roads(plan_.theme == kCity ? 6 : 4);
-        if (plan_.theme == kBedroom) decor_.push_back(Decor("Rug", "rug", Vec(0, 0, 0), Vec(4, 1, 2.8)));
+        if (plan_.theme == kBedroom) {
+            // Flat: nothing to stand on, and a slab under the start would hold the slime in it.
+            Json rug = Decor("Rug", "rug", Vec(0, 0, 0), Vec(4, 1, 2.8));
+            rug["Collider"] = "None";
+            decor_.push_back(std::move(rug));
+        }
         if (plan_.mapId >= 0) SlotBox();
         const std::vector<int> counts = Counts();
         for (int lv = 1; lv <= top_; ++lv) Scatter(lv, counts[lv - 1]);
