@@ -6,8 +6,10 @@
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
+#include "engine/MeshBuilder.h"
 #include "engine/MeshCollider.h"
 #include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/Rigidbody.h"
 #include "game/BaseCar.h"
@@ -20,11 +22,13 @@
 #include "game/UnitModels.h"
 
 #include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -126,6 +130,8 @@ std::string CheckUnit(const Json& unit, std::size_t index) {
         for (const Json& m : *it) {
             if (!m.is_object() || !m.value("Name", Json()).is_string()) return name + ": a marker needs a string Name";
             if (std::string e = CheckPose(m); !e.empty()) return name + " marker: " + e;
+            if (m.contains("Model") && !m["Model"].is_string()) return name + " marker: Model is not a string";
+            if (m.contains("Active") && !m["Active"].is_boolean()) return name + " marker: Active is not true or false";
         }
     }
     if (auto it = unit.find("Kinds"); it != unit.end()) {
@@ -182,11 +188,39 @@ void BuildDecor(eng::Transform* parent, const Json& node, std::string_view mapNa
     if (!node.value("Active", true)) go->SetActive(false);
 }
 
+// The tutorial's guide arrow: a yellow cone pointing down at the unit under a short shaft, its
+// tip at the marker's origin, about one unit across.
+void GuideMarker(eng::GameObject& root) {
+    eng::MeshBuilder b;
+    b.set_flat(true);
+    const eng::Color gold(1.0f, 0.82f, 0.1f, 1.0f), light(1.0f, 0.95f, 0.6f, 1.0f);
+    b.Cone(0.5f, 0.6f, gold, glm::rotate(glm::translate(glm::mat4(1), {0, 0.3f, 0}), glm::radians(180.0f), glm::vec3(1, 0, 0)));
+    b.Cylinder(0.18f, 0.6f, light, glm::translate(glm::mat4(1), {0, 0.9f, 0}));
+    auto* r = root.AddComponent<eng::MeshRenderer>();
+    r->set_mesh(b.Build(root.name()));
+    r->set_sharedMaterial(eng::Material::Find(UnitMaterials::kDecor));
+}
+
+// An empty child made before the unit's model (so it is the first child), with a model of its
+// own when it names one: drawn only, no collider, not part of the unit. Bare builds (the
+// baker's) leave the model out, so it never counts in the unit's bounds.
+void BuildMarker(eng::Transform* unit, const Json& m, std::string_view mapName, bool withModel) {
+    eng::GameObject* marker = eng::GameObject::Create(m["Name"].get<std::string>(), unit);
+    Place(marker->transform(), m);
+    if (auto model = m.find("Model"); model != m.end() && withModel) {
+        const std::string name = model->get<std::string>();
+        if (name == MapTemplates::kGuideMarker && !UnitModels::Has(name)) UnitModels::Register(name, GuideMarker);
+        if (!UnitModels::Build(name, *marker))
+            eng::Log::Error("map {} unit {}: no marker model '{}', the marker stays empty", mapName, unit->gameObject()->name(), name);
+    }
+    if (!m.value("Active", true)) marker->SetActive(false);
+}
+
 BaseUnit* BuildUnit(eng::Transform* parent, const Json& node, std::string_view mapName, bool withKinds) {
     eng::GameObject* go = eng::GameObject::Create(node["Name"].get<std::string>(), parent);
     Place(go->transform(), node);
     if (auto it = node.find("Markers"); it != node.end()) {
-        for (const Json& m : *it) Place(eng::GameObject::Create(m["Name"].get<std::string>(), go->transform())->transform(), m);
+        for (const Json& m : *it) BuildMarker(go->transform(), m, mapName, withKinds);
     }
     const std::shared_ptr<eng::Mesh> hull = BuildModel(*go, node["Model"].get<std::string>(), mapName);
 
@@ -307,7 +341,15 @@ BaseMap* MapTemplates::Build(eng::GameObject& root, const Json& map, std::string
         m->SkyMat = eng::Material::Make(fmt::format("Sky/{}", mapName), eng::Material::Kind::Unlit,
                                         Colour(section, "SkyBottom", eng::Color(0.75f, 0.85f, 1.0f, 1.0f)));
         m->SkyMat->SetColor("_TopColor", Colour(section, "SkyTop", eng::Color(0.35f, 0.55f, 0.9f, 1.0f)));
-        m->GetAll();
+        // Map3::GetAll skips an inactive root, and this one is held inactive until the map is
+        // complete: gather from its children by their own flags, as GetAll would.
+        m->ParticleSystems.clear();
+        const std::function<void(const eng::GameObject&)> walk = [&](const eng::GameObject& go) {
+            if (!go.activeSelf()) return;
+            if (auto* p = go.GetComponent<eng::ParticleSystem>()) m->ParticleSystems.emplace_back(p);
+            for (eng::Transform* child : go.transform()->children()) walk(*child->gameObject());
+        };
+        for (eng::Transform* child : root.transform()->children()) walk(*child->gameObject());
         base = m;
     } else {
         base = root.AddComponent<BaseMap>();

@@ -26,6 +26,8 @@ public:
 
     static constexpr std::string_view kPrefix = "Map/";
     static constexpr std::string_view kFolder = "Maps";
+    // The marker model of the tutorial's guide arrows, made on first use.
+    static constexpr std::string_view kGuideMarker = "guide_marker";
 
     // Registers "Map/<Name>" for every readable map in <resource root>/Maps/ (with the unit
     // materials and the default model kit they need); a malformed file is logged with its path
@@ -43,7 +45,7 @@ public:
     static void ResetKinds();
 
     // Builds a valid map under root and returns its script. withKinds false leaves out the kinds'
-    // components (the baker builds bare units).
+    // components and the markers' models (the baker builds bare units).
     static BaseMap* Build(eng::GameObject& root, const nlohmann::json& map, std::string_view mapName,
                           bool withKinds = true);
 };

@@ -1,7 +1,10 @@
 #include "UnitFixture.h"
 
 #include "MapBaker.h"
+#include "engine/BoxCollider.h"
 #include "engine/MeshCollider.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Rigidbody.h"
 #include "game/Map.h"
 #include "game/Map1.h"
@@ -11,6 +14,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -102,11 +107,18 @@ TEST_F(MapLoaderTest, ScriptsAndTheirSetPieces) {
     EXPECT_EQ(map1->Table->gameObject()->name(), "Table");
     EXPECT_EQ(map1->Table_leg->gameObject()->name(), "Table_leg");
 
-    BaseMap* sky = BuildMap(json::array(), {{"Script", "Map3"}, {"Map3", {{"SkyTop", {0, 0, 1}}, {"SkyBottom", {1, 1, 1}}}}});
+    // Map3 plays the effects of its active decor, found while the map is still being built.
+    const json leaves = {{"Name", "Leaves"}, {"Model", "fx_leaves"}, {"Collider", "None"}};
+    const json off = {{"Name", "Sparkles"}, {"Model", "fx_sparkles"}, {"Collider", "None"}, {"Active", false}};
+    BaseMap* sky = BuildMap(json::array(), {{"Script", "Map3"}, {"Decor", {leaves, off}},
+                                            {"Map3", {{"SkyTop", {0, 0, 1}}, {"SkyBottom", {1, 1, 1}}}}});
     auto* map3 = dynamic_cast<Map3*>(sky);
     ASSERT_NE(map3, nullptr);
     ASSERT_NE(map3->SkyMat, nullptr);
     EXPECT_EQ(map3->SkyMat->GetColor("_TopColor"), eng::Color(0, 0, 1, 1));
+    ASSERT_EQ(map3->ParticleSystems.size(), 1u);
+    EXPECT_EQ(map3->ParticleSystems[0]->gameObject()->name(), "Leaves");
+    EXPECT_TRUE(map3->ParticleSystems[0]->isPlaying());
 }
 
 TEST_F(MapLoaderTest, InvalidMapsNameWhatIsWrong) {
@@ -168,7 +180,7 @@ TEST_F(MapLoaderTest, BakerCountsActiveFoodAndMeasuresBounds) {
     const json map = {{"Units", {UnitNode("Cup", "cup", 1), slot, hidden, big, rotated}}};
 
     std::string error;
-    const auto baked = MapBaker(20).Bake(map, "Map_Bake", &error);
+    const auto baked = MapBaker(20, 19).Bake(map, "Map_Bake", &error);
     ASSERT_TRUE(baked) << error;
     EXPECT_EQ((*baked)["AllUnitNum"], 3) << "the cup, the big box and the turned box: no slot box, no hidden unit";
     const auto unit = [&](const char* name) {
@@ -183,47 +195,150 @@ TEST_F(MapLoaderTest, BakerCountsActiveFoodAndMeasuresBounds) {
     EXPECT_NEAR(unit("Big")["Mass"].get<float>(), 8.0f * 10000.0f, 8.0f * 10000.0f * 0.05f);
     EXPECT_GT(unit("Hidden")["Mass"].get<float>(), 0.0f);
 
-    const auto broken = MapBaker(20).Bake({{"Units", {{{"Name", "Cup"}}}}}, "Map_Bad", &error);
+    const auto broken = MapBaker(20, 19).Bake({{"Units", {{{"Name", "Cup"}}}}}, "Map_Bad", &error);
     EXPECT_FALSE(broken);
     EXPECT_EQ(error, "map Map_Bad: unit Cup: Model is not a string");
 }
 
-TEST_F(MapLoaderTest, ShippedTestMapIsRegisteredAndKeepsTheContentRules) {
-    engine->resources().SetRoot(SLIME_RESOURCE_DIR);
-    ASSERT_GE(MapTemplates::RegisterFolder(engine->resources()), 1);
-    eng::GameObject* copy = engine->resources().Instantiate("Map/Map_Test");
-    ASSERT_NE(copy, nullptr);
-    auto* map = copy->GetComponent<BaseMap>();
-    ASSERT_NE(map, nullptr);
+// What each shipped map must hold. Generated maps also follow the size rules of the kit: a unit's
+// level comes from its footprint, and its levels run from 1 to what a game there can reach.
+struct ShippedMap {
+    const char* name;
+    int mapId;  // its experience curve; -1 the tutorial's
+    bool generated;
+    const char* script;
+    int slotBoxes, minUnits, maxUnits;
+    float widthShare;  // a unit's footprint below this share of a slime of its level's width
+};
 
-    const LevelModel* level = DataContral::CurrentLevel();
-    std::map<int, int> perLevel;
-    int food = 0, slots = 0;
-    for (BaseUnit* unit : copy->GetComponentsInChildren<BaseUnit>()) {
-        ++perLevel[unit->SizeLV];
-        if (unit->UnitType == BaseUnitType::Food) ++food;
-        if (unit->UnitType == BaseUnitType::LaBaBox) ++slots;
-        EXPECT_GT(unit->BoundBoxSize, 0.0f) << unit->Name << " is baked";
-        const float mass = unit->gameObject()->GetComponent<eng::Rigidbody>()->mass();
-        EXPECT_TRUE(mass > 0.0f && mass != 1.0f) << unit->Name << " is baked, not left at a body's default mass";
-        // Smaller than a slime of its level: its widest side below the slime's body width.
-        const GameExtension::Bounds b = GameExtension::GetLocalBounds_Prefab(unit->gameObject(), true);
-        const float widest = std::max({b.size.x, b.size.z}) * unit->transform()->lossyScale().x;
-        const float slime = 2.0f * SlimeTemplate::BodyRadius * level->GetSize(unit->SizeLV - 1);
-        EXPECT_LT(widest, slime) << unit->Name;
-        // Out of the slime's reach where it starts, and inside the walls with room to come near.
-        const glm::vec3 p = unit->Pos();
-        EXPECT_GT(glm::distance(p, map->PlayerPos), 4.0f * SlimeTemplate::EatRangeRadius) << unit->Name;
-        const glm::vec3 local = copy->transform()->InverseTransformPoint(p);
-        EXPECT_LT(std::max(std::abs(local.x), std::abs(local.z)), 13.5f) << unit->Name;
+// Curves of a map (mapId -1: the tutorial's) by size level.
+MapData::Curves CurveAt(int mapId, int lv) {
+    const MapData& row = DataContral::ExcleData().m_MapData.at(static_cast<std::size_t>(lv - 1));
+    return mapId < 0 ? row.Tutorial() : *row.ForMap(mapId);
+}
+
+// The highest size level a game on the map reaches: its highest target + 2, or the highest
+// starting level (upgrades, then +2 from skins) + 2; the tutorial holds levels 1 to 3.
+int ReachableTop(int mapId) {
+    if (mapId < 0) return 3;
+    int top = 1;
+    for (const LevelData& level : DataContral::ExcleData().m_LevelData) {
+        if (level.MapID == mapId)
+            top = std::max({top, static_cast<int>(std::ceil(level.TargetSize)) + 2, 1 + level.MaxLV1 + 2 + 2});
     }
-    EXPECT_EQ(map->AllUnitNum, food);
-    EXPECT_EQ(slots, 1);
-    EXPECT_GE(perLevel[1], 10);
-    EXPECT_GE(perLevel[2], 8);
-    EXPECT_GE(perLevel[3], 5);
-    EXPECT_EQ(perLevel.size(), 3u);
-    EXPECT_NE(copy->transform()->Find("Person_01"), nullptr);
+    return std::min(top, static_cast<int>(DataContral::ExcleData().m_MapData.size()) - 1);
+}
+
+// Experience from size 1 to the map's highest target (the tutorial: the first level's target).
+double NeededExp(int mapId) {
+    float target = 0;
+    for (const LevelData& level : DataContral::ExcleData().m_LevelData) {
+        if (mapId < 0 ? level.ID == 1 : level.MapID == mapId) target = std::max(target, level.TargetSize);
+    }
+    double sum = 0;
+    for (int lv = 1; lv < static_cast<int>(target); ++lv) sum += CurveAt(mapId, lv).Exp;
+    return sum;
+}
+
+// The widest horizontal side of the unit's model in world units: a person's model is its child
+// "Model"; a marker (the tutorial's arrows) is not part of it.
+float Footprint(const BaseUnit* unit) {
+    const eng::Transform* model = unit->transform()->Find("Model");
+    const GameExtension::Bounds b = model ? GameExtension::GetLocalBounds_Prefab(model->gameObject(), true)
+                                          : GameExtension::GetLocalBounds_Prefab(unit->gameObject(), false);
+    return std::max(b.size.x, b.size.z) * (model ? model : unit->transform())->lossyScale().x;
+}
+
+int LevelOfFootprint(float footprint) {
+    const double lv = 1.0 + std::log(footprint / 0.065) / std::log(1.29);
+    return std::clamp(static_cast<int>(std::lround(lv)), 1, 19);
+}
+
+TEST_F(MapLoaderTest, ShippedMapsKeepTheContentRules) {
+    const std::vector<ShippedMap> maps = {
+        {"Map_Test", 0, false, "BaseMap", 1, 40, 60, 1.0f},
+        {"Map_0", 0, true, "Map1", 1, 400, 2000, 0.9f},
+        {"Map_1", 1, true, "BaseMap", 1, 400, 2000, 0.9f},
+        {"Map_2", 2, true, "Map3", 1, 400, 2000, 0.9f},
+        {"Map_3", 3, true, "BaseMap", 1, 400, 2000, 0.9f},
+        {"Map_4", 4, true, "BaseMap", 1, 400, 2000, 0.9f},
+        {"Map_Tutorial", -1, true, "BaseMap", 0, 40, 80, 0.9f},
+    };
+    engine->resources().SetRoot(SLIME_RESOURCE_DIR);
+    ASSERT_GE(MapTemplates::RegisterFolder(engine->resources()), static_cast<int>(maps.size()));
+    for (const ShippedMap& shipped : maps) {
+        SCOPED_TRACE(shipped.name);
+        eng::GameObject* copy = engine->resources().Instantiate(std::string("Map/") + shipped.name);
+        ASSERT_NE(copy, nullptr);
+        auto* map = copy->GetComponent<BaseMap>();
+        ASSERT_NE(map, nullptr);
+        const std::string script = dynamic_cast<Map1*>(map) ? "Map1" : dynamic_cast<Map3*>(map) ? "Map3" : "BaseMap";
+        EXPECT_EQ(script, shipped.script);
+        if (auto* map1 = dynamic_cast<Map1*>(map)) {
+            ASSERT_TRUE(map1->Table && map1->Table_leg);
+            const auto& parts = map1->Table->gameObject()->components();
+            EXPECT_GE(std::count_if(parts.begin(), parts.end(), [](const auto& c) { return dynamic_cast<eng::BoxCollider*>(c.get()); }), 5)
+                << "four legs and the top";
+            EXPECT_TRUE(map1->Table_leg->IsChildOf(map1->Table.get()));
+        }
+        if (auto* map3 = dynamic_cast<Map3*>(map)) { EXPECT_FALSE(map3->ParticleSystems.empty()); }
+
+        const eng::Transform* wall = copy->transform()->Find("Wall_E");
+        ASSERT_NE(wall, nullptr);
+        const float inside = wall->position().x - 0.5f * wall->lossyScale().x;
+        const int top = shipped.generated ? ReachableTop(shipped.mapId) : 3;
+        std::map<int, int> perLevel;
+        int food = 0, slots = 0;
+        double exp = 0;
+        for (BaseUnit* unit : copy->GetComponentsInChildren<BaseUnit>()) {
+            SCOPED_TRACE(unit->Name);
+            (unit->UnitType == BaseUnitType::LaBaBox ? slots : food) += 1;
+            if (unit->UnitType == BaseUnitType::Food) {
+                ++perLevel[unit->SizeLV];
+                exp += CurveAt(shipped.mapId, unit->SizeLV).UnitExp;
+            }
+            EXPECT_GT(unit->BoundBoxSize, 0.0f) << "baked";
+            const float mass = unit->gameObject()->GetComponent<eng::Rigidbody>()->mass();
+            EXPECT_TRUE(mass > 0.0f && mass != 1.0f) << "baked, not left at a body's default mass";
+            // Narrower than a slime of its level, and of the level its size gives.
+            const float footprint = Footprint(unit);
+            EXPECT_LT(footprint, shipped.widthShare * 2.0f * SlimeTemplate::BodyRadius * CurveAt(shipped.mapId, unit->SizeLV).Scale);
+            if (shipped.generated) { EXPECT_EQ(LevelOfFootprint(footprint), unit->SizeLV) << footprint << " m"; }
+            // Inside the walls, on the ground (the kitchen table's load on its top), and solid.
+            const glm::vec3 p = unit->Pos();
+            EXPECT_LT(std::max(std::abs(p.x), std::abs(p.z)) + 0.5f * footprint, inside);
+            EXPECT_GT(glm::distance(p, map->PlayerPos), 4.0f * SlimeTemplate::EatRangeRadius) << "out of reach at the start";
+            if (auto* map1 = dynamic_cast<Map1*>(map); map1 && p.y > 0.1f) {
+                const glm::vec3 table = map1->Table->position();
+                EXPECT_LT(std::max(std::abs(p.x - table.x), std::abs(p.z - table.z)), 0.6f) << "on the table top";
+            } else {
+                EXPECT_NEAR(p.y, 0.0f, 0.03f) << "on the ground";
+            }
+            if (shipped.generated) { EXPECT_TRUE(unit->IsCollision) << "solid"; }
+            // The tutorial's guide arrows: the first child, shown at the start on level 1 only.
+            if (shipped.mapId < 0) {
+                ASSERT_GT(unit->transform()->childCount(), 0);
+                const eng::GameObject* marker = unit->transform()->GetChild(0)->gameObject();
+                EXPECT_EQ(marker->name(), "Guide");
+                EXPECT_EQ(marker->activeSelf(), unit->SizeLV == 1);
+                EXPECT_NE(marker->GetComponent<eng::MeshRenderer>(), nullptr) << "the arrow is drawn";
+            }
+        }
+        EXPECT_EQ(map->AllUnitNum, food);
+        EXPECT_EQ(slots, shipped.slotBoxes);
+        EXPECT_GE(food, shipped.minUnits);
+        EXPECT_LE(food, shipped.maxUnits);
+        ASSERT_FALSE(perLevel.empty());
+        EXPECT_EQ(perLevel.begin()->first, 1);
+        EXPECT_EQ(perLevel.rbegin()->first, top) << "the highest level a game there reaches";
+        EXPECT_EQ(static_cast<int>(perLevel.size()), top) << "every level in between";
+        if (!shipped.generated) continue;
+        EXPECT_GE(exp, NeededExp(shipped.mapId)) << "eaten empty, the map takes a slime of size 1 to its highest target";
+        // Each level holds at least one level-up of its own size (the tutorial's are all there is).
+        for (int lv = 1; shipped.mapId >= 0 && lv < top; ++lv)
+            EXPECT_GE(perLevel[lv] * CurveAt(shipped.mapId, lv).UnitExp, CurveAt(shipped.mapId, lv).Exp) << "level " << lv;
+        eng::GameObject::Destroy(copy);
+    }
 }
 
 }  // namespace

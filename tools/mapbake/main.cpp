@@ -1,8 +1,11 @@
 // mapbake: bakes map sources (content/maps/*.json) into the resources the game loads.
-//   mapbake [--samples N] OUT_DIR MAP.json...
+//   mapbake [--samples N] --tables DIR OUT_DIR MAP.json...
+// The design tables (DIR, content/tables) give the size levels a unit may have.
 // Each map is written to OUT_DIR/<file name>; a map that cannot be baked is reported with its
 // name and unit, nothing is written for it, and the exit status is 1.
 #include "MapBaker.h"
+
+#include "config/GameConfigurationsImporter.h"
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -20,7 +23,7 @@ namespace {
 constexpr int kDefaultSamples = 40;
 
 int Usage() {
-    std::fprintf(stderr, "usage: mapbake [--samples N] OUT_DIR MAP.json...\n");
+    std::fprintf(stderr, "usage: mapbake [--samples N] --tables DIR OUT_DIR MAP.json...\n");
     return 2;
 }
 }  // namespace
@@ -37,7 +40,21 @@ int main(int argc, char** argv) {
         if (samples < 1) return Usage();
         args.erase(args.begin(), args.begin() + 2);
     }
+    if (args.size() < 2 || args[0] != "--tables") return Usage();
+    const std::filesystem::path tableDir = args[1];
+    args.erase(args.begin(), args.begin() + 2);
     if (args.size() < 2) return Usage();
+    int topLevel = 0;
+    try {
+        topLevel = static_cast<int>(GameConfigurationsImporter::ImportDirectory(tableDir).m_MapData.size()) - 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mapbake: tables %s: %s\n", tableDir.string().c_str(), e.what());
+        return 1;
+    }
+    if (topLevel < 1) {
+        std::fprintf(stderr, "mapbake: tables %s: MapData needs at least two rows\n", tableDir.string().c_str());
+        return 1;
+    }
     const std::filesystem::path outDir = args[0];
 
     eng::Log::SetStderrLevel(eng::LogLevel::Warning);
@@ -52,7 +69,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     int status = 0;
-    const MapBaker baker(samples);
+    const MapBaker baker(samples, topLevel);
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::filesystem::path source = args[i];
         const std::string name = source.stem().string();
