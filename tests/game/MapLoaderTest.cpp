@@ -1,4 +1,5 @@
 #include "UnitFixture.h"
+#include "game/PlaySceneFixture.h"
 
 #include "MapBaker.h"
 #include "engine/BoxCollider.h"
@@ -194,10 +195,15 @@ TEST_F(MapLoaderTest, BakerCountsActiveFoodAndMeasuresBounds) {
     EXPECT_NEAR(unit("Turned")["BoundBoxSize"].get<float>(), std::sqrt(3.0f), 1e-4f);
     EXPECT_NEAR(unit("Big")["Mass"].get<float>(), 8.0f * 10000.0f, 8.0f * 10000.0f * 0.05f);
     EXPECT_GT(unit("Hidden")["Mass"].get<float>(), 0.0f);
+    // A model's hull is sampled once; the same model at another scale weighs by its volume.
+    EXPECT_FLOAT_EQ(unit("Turned")["Mass"].get<float>(), unit("Big")["Mass"].get<float>() / 8.0f);
 
     const auto broken = MapBaker(20, 19).Bake({{"Units", {{{"Name", "Cup"}}}}}, "Map_Bad", &error);
     EXPECT_FALSE(broken);
     EXPECT_EQ(error, "map Map_Bad: unit Cup: Model is not a string");
+    // Size levels beyond the top one of the tables are refused with the allowed range.
+    EXPECT_FALSE(MapBaker(20, 3).Bake({{"Units", {UnitNode("Cup", "cup", 1), UnitNode("Sofa", "sofa", 4)}}}, "Map_Big", &error));
+    EXPECT_EQ(error, "map Map_Big unit Sofa: SizeLV 4 is outside 1..3");
 }
 
 // What each shipped map must hold. Generated maps also follow the size rules of the kit: a unit's
@@ -304,8 +310,9 @@ TEST_F(MapLoaderTest, ShippedMapsKeepTheContentRules) {
             const float footprint = Footprint(unit);
             EXPECT_LT(footprint, shipped.widthShare * 2.0f * SlimeTemplate::BodyRadius * CurveAt(shipped.mapId, unit->SizeLV).Scale);
             if (shipped.generated) { EXPECT_EQ(LevelOfFootprint(footprint), unit->SizeLV) << footprint << " m"; }
-            // Inside the walls, on the ground (the kitchen table's load on its top), and solid.
+            // Away from the start, inside the walls, on the ground (the kitchen table's load on its top), and solid.
             const glm::vec3 p = unit->Pos();
+            EXPECT_GT(glm::distance(p, map->PlayerPos), 4.0f * SlimeTemplate::EatRangeRadius) << "out of reach at the start";
             EXPECT_LT(std::max(std::abs(p.x), std::abs(p.z)) + 0.5f * footprint, inside);
             EXPECT_GT(glm::distance(p, map->PlayerPos), 4.0f * SlimeTemplate::EatRangeRadius) << "out of reach at the start";
             if (auto* map1 = dynamic_cast<Map1*>(map); map1 && p.y > 0.1f) {
@@ -339,6 +346,34 @@ TEST_F(MapLoaderTest, ShippedMapsKeepTheContentRules) {
             EXPECT_GE(perLevel[lv] * CurveAt(shipped.mapId, lv).UnitExp, CurveAt(shipped.mapId, lv).Exp) << "level " << lv;
         eng::GameObject::Destroy(copy);
     }
+}
+
+// The kitchen's table in a game: the dishes on its top stay up, out of reach, until the slime
+// grows to the collapse level; then the top and the dishes come down to the floor.
+class ShippedKitchenTest : public PlaySceneTest {
+public:
+    void SetUp() override {
+        PlaySceneTest::SetUp();
+        BaseGameControl::MapOverride = "Map/Map_0";
+    }
+};
+
+TEST_F(ShippedKitchenTest, TheTableHoldsItsLoadUntilItCollapsesAndThenBringsItDown) {
+    ASSERT_NE(StartPlay(0), nullptr);
+    auto* map = dynamic_cast<Map1*>(BaseGameControl::Inst->Map.get());
+    ASSERT_TRUE(map && map->Table);
+    std::vector<BaseUnit*> load;
+    for (BaseUnit* unit : map->gameObject()->GetComponentsInChildren<BaseUnit>()) {
+        if (unit->Pos().y > 0.5f) load.push_back(unit);
+    }
+    ASSERT_GE(load.size(), 4u) << "dishes on the table top";
+    Run(2.0);
+    for (const BaseUnit* unit : load) EXPECT_GT(unit->Pos().y, 0.7f) << unit->Name << " stays up while the legs stand";
+
+    Slime()->AdjustLV(Map1::CollapseLV - Slime()->SizeLV, 0);
+    Run(3.0);
+    EXPECT_LT(map->Table->position().y, 0.3f) << "the top is down";
+    for (const BaseUnit* unit : load) EXPECT_LT(unit->Pos().y, 0.3f) << unit->Name << " came down within reach";
 }
 
 }  // namespace

@@ -63,15 +63,16 @@ struct Spec {
     std::uint64_t seed;
     const char* script;
     const char* ground;
+    double groundPiece;  // metres of ground one slab of the ground model covers (its pattern's size)
     const char* wall;
 };
 constexpr std::array kSpecs = {
-    Spec{"Map_0", 0, kKitchen, 0x4B17C4E0ull, "Map1", "ground_tiles", "wall_kitchen"},
-    Spec{"Map_1", 1, kBedroom, 0xBED400A1ull, "BaseMap", "ground_carpet", "wall_bedroom"},
-    Spec{"Map_2", 2, kPark, 0x9A4C0F02ull, "Map3", "ground_grass", "hedge"},
-    Spec{"Map_3", 3, kStreet, 0x57EE7003ull, "BaseMap", "ground_asphalt", "wall_brick"},
-    Spec{"Map_4", 4, kCity, 0xC17B1044ull, "BaseMap", "ground_plaza", "wall_brick"},
-    Spec{"Map_Tutorial", -1, kTutorial, 0x7070A1ull, "BaseMap", "ground_tiles", "wall_kitchen"},
+    Spec{"Map_0", 0, kKitchen, 0x4B17C4E0ull, "Map1", "ground_tiles", 2.4, "wall_kitchen"},
+    Spec{"Map_1", 1, kBedroom, 0xBED400A1ull, "BaseMap", "ground_carpet", 3.0, "wall_bedroom"},
+    Spec{"Map_2", 2, kPark, 0x9A4C0F02ull, "Map3", "ground_grass", 6.0, "hedge"},
+    Spec{"Map_3", 3, kStreet, 0x57EE7003ull, "BaseMap", "ground_plaza", 6.0, "wall_brick"},
+    Spec{"Map_4", 4, kCity, 0xC17B1044ull, "BaseMap", "ground_plaza", 10.0, "wall_brick"},
+    Spec{"Map_Tutorial", -1, kTutorial, 0x7070A1ull, "BaseMap", "ground_tiles", 2.4, "wall_kitchen"},
 };
 
 const Spec& SpecOf(const std::string& name) {
@@ -205,7 +206,7 @@ private:
     // The tutorial's arrow over a unit, first child; only the level-1 ones show at the start.
     static void Guide(Json& u, const PropKind& p, double footprint, int lv) {
         const double size = 0.5 * Placer::Width(lv);
-        const double above = p.height + 0.25 * Placer::Width(lv) / footprint;
+        const double above = p.height + 0.5 * Placer::Width(lv) / footprint;
         u["Markers"] = Json::array({Json{{"Name", "Guide"}, {"Model", "guide_marker"}, {"Position", Vec(0, above, 0)},
                                          {"Scale", Uniform(size / footprint)}, {"Active", lv == 1}}});
     }
@@ -223,13 +224,30 @@ private:
         }
     }
 
-    // Ground under everything and four thick walls that start below its top.
+    // Ground under everything, laid in slabs so its pattern keeps its size (at most
+    // kGroundSlabs a side), and four thick walls that start below its top. The first slab
+    // carries one box under the whole floor: no seams for a rolling slime.
     void Enclose() {
+        constexpr int kGroundSlabs = 16;
         const double thick = std::max(1.0, 0.05 * half_);
         const double high = std::max(2.0, 0.3 * half_);
         const double span = 2 * (half_ + thick);
         const double mid = half_ + thick / 2;
-        decor_.push_back(Decor("Ground", spec_.ground, Vec(0, 0, 0), Vec(span, 1, span)));
+        const int n = std::clamp(static_cast<int>(std::ceil(span / spec_.groundPiece)), 1, kGroundSlabs);
+        const double piece = span / n;
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                const double x = -span / 2 + piece * (i + 0.5), z = -span / 2 + piece * (j + 0.5);
+                Json slab = Decor(i + j == 0 ? std::string("Ground") : fmt::format("Ground_{}_{}", i, j), spec_.ground, Vec(x, 0, z),
+                                  Vec(piece, 1, piece));
+                if (i + j == 0) {
+                    slab["Boxes"] = Json::array({Json{{"Center", Vec(-x / piece, -0.5, -z / piece)}, {"Size", Vec(n, 1, n)}}});
+                } else {
+                    slab["Collider"] = "None";
+                }
+                decor_.push_back(std::move(slab));
+            }
+        }
         decor_.push_back(Decor("Wall_N", spec_.wall, Vec(0, -1, mid), Vec(span, high + 1, thick)));
         decor_.push_back(Decor("Wall_S", spec_.wall, Vec(0, -1, -mid), Vec(span, high + 1, thick)));
         decor_.push_back(Decor("Wall_E", spec_.wall, Vec(mid, -1, 0), Vec(thick, high + 1, span)));
@@ -313,12 +331,9 @@ private:
         for (double side : {-1.0, 1.0}) {
             const double x = side * x0;
             placer_.AddStrip(x, kHalfWidth);
-            if (spec_.theme == kCity) {
-                Json road = Decor(fmt::format("Road_{}", side < 0 ? "W" : "E"), "ground_asphalt", Vec(x, 0.02, 0),
-                                  Vec(2 * kHalfWidth, 1, 2 * half_));
-                road["Collider"] = "None";
-                decor_.push_back(std::move(road));
-            }
+            Json road = Decor(fmt::format("Road_{}", side < 0 ? "W" : "E"), "ground_asphalt", Vec(x, 0.02, 0), Vec(2 * kHalfWidth, 1, 2 * half_));
+            road["Collider"] = "None";
+            decor_.push_back(std::move(road));
             int dash = 0;
             for (double z = -half_ + kDashEvery / 2; z < half_; z += kDashEvery) {
                 Json line = Decor(fmt::format("Line_{}{:02}", side < 0 ? "W" : "E", ++dash), "roadline", Vec(x, 0.02, z),
