@@ -4,6 +4,7 @@
 #include "app/BalanceReport.h"
 #include "app/DemoScene.h"
 #include "app/FrameLoop.h"
+#include "app/PropSheetScene.h"
 #include "app/ScriptRunner.h"
 #include "core/GameSupport.h"
 #include "game/BaseGameControl.h"
@@ -151,6 +152,7 @@ std::optional<int> App::Start() {
     StartAds(ads);
 
     engine_->RegisterScene("S0", BuildDemoScene);
+    engine_->RegisterScene("Props", BuildPropSheetScene);
     RegisterGameScenes(*engine_);
     if (!opt_.map.empty()) {
         const std::filesystem::path maps = engine_->resources().root() / "Maps";

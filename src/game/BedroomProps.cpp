@@ -28,7 +28,7 @@ void BedroomProps::Register(eng::Resources& r) {
             const Color yellow = Rgb(0xffd21e), beak = Rgb(0xff7a1a);
             b.Sphere(3.5f, yellow, At({0, 2.6f, -0.5f}, {0.9f, 0.75f, 1.15f}), kRound, 7);
             b.Sphere(2.2f, yellow, At({0, 5.6f, 1.6f}), kRound, 7);
-            b.Cone(1.0f, 2.4f, yellow, Turn({0, 4.2f, -4.2f}, -60, {1, 0, 0}), 8);
+            b.Cone(1.2f, 1.6f, yellow, Turn({0, 3.8f, -4.3f}, -75, {1, 0, 0}), 8);
             b.Box({1.8f, 0.5f, 1.8f}, beak, At({0, 5.2f, 3.8f}));
             b.Box({1.6f, 0.4f, 1.4f}, beak, At({0, 4.8f, 3.6f}));
             for (float s : {-1.0f, 1.0f}) {
@@ -78,7 +78,7 @@ void BedroomProps::Register(eng::Resources& r) {
             b.Sphere(11.0f, Rgb(0xe83838), At({0, 11.0f, 0}), 12, 8);
             const Color gores[] = {white, Rgb(0x2a7ae8), Rgb(0xffd020)};
             for (int i = 0; i < 3; ++i)
-                b.Sphere(11.1f, gores[i], Turn({0, 11.0f, 0}, 60.0f * static_cast<float>(i), {0, 1, 0}, {0.32f, 1, 1}), 12, 8);
+                b.Sphere(11.4f, gores[i], Turn({0, 11.0f, 0}, 60.0f * static_cast<float>(i), {0, 1, 0}, {0.68f, 1, 1}), 12, 8);
             b.Cylinder(2.0f, 0.6f, white, At({0, 22.05f, 0}), 8);
         }));
 
@@ -111,17 +111,17 @@ void BedroomProps::Register(eng::Resources& r) {
     Add(r, "teddy", Unit([=](MeshBuilder& b) {
             // Sitting, facing +z.
             const Color fur = Rgb(0xb07840), light = Rgb(0xe8c898), eye = black;
-            b.Sphere(9.0f, fur, At({0, 11.0f, 0}, {1, 1.1f, 0.9f}), kRound, 7);
-            b.Sphere(5.5f, light, At({0, 10.0f, 5.0f}, {1, 1.1f, 0.6f}), kRound, 6);
-            b.Sphere(7.5f, fur, At({0, 25.0f, 0.5f}), kRound, 7);
+            b.Sphere(9.0f, fur, At({0, 11.0f, 0}, {1, 1.1f, 0.9f}), 8, 6);
+            b.Sphere(5.5f, light, At({0, 10.0f, 5.0f}, {1, 1.1f, 0.6f}), 8, 5);
+            b.Sphere(7.5f, fur, At({0, 25.0f, 0.5f}), 8, 6);
             b.Sphere(3.2f, light, At({0, 23.5f, 6.8f}, {1, 0.8f, 0.8f}), 8, 5);
             b.Sphere(1.1f, eye, At({0, 24.5f, 9.2f}), 6, 4);
             for (float s : {-1.0f, 1.0f}) {
                 b.Sphere(2.8f, fur, At({s * 6.0f, 31.0f, 0}, {1, 1, 0.6f}), 8, 5);
                 b.Sphere(1.6f, light, At({s * 6.0f, 31.0f, 0.9f}, {1, 1, 0.5f}), 6, 4);
                 b.Sphere(0.9f, eye, At({s * 2.8f, 26.8f, 6.6f}), 6, 4);
-                b.Capsule(3.0f, 13.0f, fur, Turn({s * 10.0f, 13.0f, 2.0f}, s * 30, {0, 0, 1}), 8);
-                b.Capsule(3.5f, 13.0f, fur, Turn({s * 5.5f, 3.5f, 6.0f}, 80, {1, 0, 0}), 8);
+                b.Sphere(3.2f, fur, Turn({s * 10.0f, 13.0f, 2.0f}, s * 30, {0, 0, 1}, {1, 2.1f, 1}), 8, 5);
+                b.Sphere(3.6f, fur, Turn({s * 5.5f, 3.5f, 6.0f}, 80, {1, 0, 0}, {1, 1.9f, 1}), 8, 5);
                 b.Sphere(2.8f, light, At({s * 5.5f, 3.5f, 11.7f}, {1, 1, 0.4f}), 8, 5);
             }
             b.Box({6.0f, 2.0f, 1.0f}, Rgb(0xd83040), At({0, 18.2f, 6.5f}));

@@ -119,7 +119,7 @@ void DecorProps::Register(eng::Resources& r) {
             fx.maxParticles = 40;
             fx.startLifetime = {3.0f, 5.0f};
             fx.startSpeed = {0.05f, 0.2f};
-            fx.startSize = {0.04f, 0.07f};
+            fx.startSize = {0.08f, 0.14f};
             fx.gravityModifier = 0.01f;
             fx.startColor = Rgb(0xe89a30);
             fx.endColor = Color(0.6f, 1.0f, 0.4f, 0.0f);
@@ -130,7 +130,7 @@ void DecorProps::Register(eng::Resources& r) {
             fx.maxParticles = 40;
             fx.startLifetime = {0.8f, 1.8f};
             fx.startSpeed = {0.02f, 0.1f};
-            fx.startSize = {0.02f, 0.045f};
+            fx.startSize = {0.05f, 0.09f};
             fx.gravityModifier = -0.005f;
             fx.startColor = Rgb(0xfff6b0);
             fx.endColor = Color(1.0f, 1.0f, 1.0f, 0.0f);

@@ -2,6 +2,8 @@
 
 #include "engine/MeshBuilder.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <cmath>
 
 // Drawn in centimetres.
@@ -37,27 +39,29 @@ void KitchenProps::Register(eng::Resources& r) {
         }));
 
     Add(r, "strawberry", Unit([=](MeshBuilder& b) {
-            const Color red = Rgb(0xe0202c), leaf = Rgb(0x3aa02a), seed = Rgb(0xf6e27a);
-            b.Cone(2.0f, 3.0f, red, Turn({0, 1.5f, 0}, 180, {1, 0, 0}), kRound, 0.35f);
-            b.Sphere(2.0f, red, At({0, 3.0f, 0}, {1, 0.45f, 1}), kRound, 6);
+            // A cone with the point down, a green crown of leaves and seeds in rows.
+            const Color red = Rgb(0xe0202c), leaf = Rgb(0x3aa02a), seed = Rgb(0xfff08a);
+            b.Cone(1.9f, 3.6f, red, Turn({0, 2.0f, 0}, 180, {1, 0, 0}), kRound, 0.45f);
+            b.Sphere(1.9f, red, At({0, 3.8f, 0}, {1, 0.35f, 1}), kRound, 5);
             for (int i = 0; i < 5; ++i) {
                 const float a = 72.0f * static_cast<float>(i);
-                b.Box({0.5f, 0.15f, 1.4f}, leaf, Turn({0, 3.85f, 0}, a, {0, 1, 0}) * Turn({0, 0, 0.6f}, -15, {1, 0, 0}));
+                b.Box({0.5f, 0.12f, 1.2f}, leaf, Turn({0, 4.3f, 0}, a, {0, 1, 0}) * Turn({0, 0, 0.5f}, 20, {1, 0, 0}));
             }
-            b.Cylinder(0.15f, 0.8f, leaf, At({0, 4.2f, 0}), 6);
-            for (int i = 0; i < 6; ++i) {
-                const float a = glm::radians(60.0f * static_cast<float>(i) + 30.0f), y = i % 2 ? 1.6f : 2.5f, rad = y * 0.55f + 0.2f;
-                b.Box(vec3(0.22f), seed, At({std::cos(a) * rad, y, std::sin(a) * rad}));
+            b.Cylinder(0.15f, 0.8f, leaf, At({0, 4.7f, 0}), 6);
+            for (int i = 0; i < 10; ++i) {
+                const float a = glm::radians(36.0f * static_cast<float>(i)), y = i % 2 ? 1.4f : 2.7f;
+                const float rad = 0.45f + (1.9f - 0.45f) * (y - 0.2f) / 3.6f + 0.05f;
+                b.Box(vec3(0.25f), seed, At({std::cos(a) * rad, y, std::sin(a) * rad}));
             }
         }));
 
     Add(r, "egg", Unit([=](MeshBuilder& b) {
-            const Color shell = Rgb(0xf3dcc0), speck = Rgb(0xc9a27c);
-            b.Sphere(2.5f, shell, At({0, 2.4f, 0}, {1, 0.95f, 1}), kRound, 8);
-            b.Sphere(2.1f, shell, At({0, 3.9f, 0}, {1, 1.2f, 1}), kRound, 8);
+            const Color shell = Rgb(0xfff0dc), speck = Rgb(0xd8b08a);
+            b.Sphere(2.5f, shell, At({0, 2.5f, 0}), 12, 8);
+            b.Sphere(2.5f, shell, At({0, 3.4f, 0}, {0.86f, 1.2f, 0.86f}), 12, 8);
             for (int i = 0; i < 6; ++i) {
-                const float a = glm::radians(60.0f * static_cast<float>(i)), y = 2.0f + 0.5f * static_cast<float>(i % 3);
-                b.Box(vec3(0.25f), speck, At({std::cos(a) * 2.35f, y, std::sin(a) * 2.35f}));
+                const float a = glm::radians(60.0f * static_cast<float>(i) + 20.0f), y = 2.2f + 0.6f * static_cast<float>(i % 3);
+                b.Sphere(0.22f, speck, At({std::cos(a) * 2.45f, y, std::sin(a) * 2.45f}), 5, 3);
             }
         }));
 
@@ -116,10 +120,12 @@ void KitchenProps::Register(eng::Resources& r) {
     Add(r, "cheese", Unit([=](MeshBuilder& b) {
             // A wedge: a three-sided prism, the rind on the back, holes on the faces.
             const Color cheese = Rgb(0xf6c93a), hole = Rgb(0xd29e1c), rind = Rgb(0xe8a826);
-            b.Cylinder(5.2f, 5.0f, cheese, Turn({0, 2.5f, 0}, 90, {0, 1, 0}), 3);
-            b.Box({0.6f, 5.0f, 9.0f}, rind, At({-2.75f, 2.5f, 0}));
-            const vec3 holes[] = {{0.6f, 5.0f, 0.8f}, {-1.2f, 5.0f, -1.5f}, {1.8f, 5.0f, 0.0f}, {-1.5f, 5.0f, 1.6f},
-                                  {0.6f, 2.0f, 2.45f}, {-0.8f, 3.5f, 2.8f}, {0.8f, 3.0f, -2.6f}, {-1.0f, 1.5f, -3.3f}};
+            // The point towards +z, the rind across the back.
+            b.Cylinder(5.2f, 5.0f, cheese, Turn({0, 2.5f, 0}, -90, {0, 1, 0}), 3);
+            b.Box({9.0f, 5.0f, 0.6f}, rind, At({0, 2.5f, -2.75f}));
+            const auto side = [](float z) { return 4.5f * (5.2f - z) / 7.8f; };  // half-width of the wedge at z
+            const vec3 holes[] = {{0.6f, 5.0f, 0.8f}, {-1.2f, 5.0f, -1.2f}, {1.8f, 5.0f, -1.0f}, {-0.4f, 5.0f, 2.6f},
+                                  {side(1.0f), 2.0f, 1.0f}, {side(-1.0f), 3.5f, -1.0f}, {-side(0.5f), 3.0f, 0.5f}, {-side(-1.8f), 1.5f, -1.8f}};
             for (const vec3& h : holes) b.Sphere(0.7f, hole, At(h, {1, 0.6f, 1}), 8, 5);
         }));
 
@@ -151,8 +157,8 @@ void KitchenProps::Register(eng::Resources& r) {
             const Color china = Rgb(0xe6f0fa), band = Rgb(0x2f6fc0), soup = Rgb(0xf09a2e);
             b.Cylinder(3.5f, 1.0f, china, At({0, 0.5f, 0}), 12);
             b.Cone(5.0f, 6.0f, china, At({0, 4.0f, 0}), 12, 8.0f);
-            b.Cylinder(8.05f, 0.6f, band, At({0, 6.8f, 0}), 12);
-            b.Cylinder(7.2f, 0.3f, soup, At({0, 6.85f, 0}), 12);
+            b.Cylinder(7.9f, 0.6f, band, At({0, 5.9f, 0}), 12);
+            b.Cylinder(7.4f, 0.3f, soup, At({0, 6.95f, 0}), 12);
             for (int i = 0; i < 5; ++i) {
                 const float a = glm::radians(72.0f * static_cast<float>(i));
                 b.Box({1.0f, 0.6f, 1.0f}, i % 2 ? Rgb(0x4fa83a) : Rgb(0xfff0c8), Turn({std::cos(a) * 3.5f, 7.1f, std::sin(a) * 3.5f}, 30.0f * static_cast<float>(i), {0, 1, 0}));
@@ -161,19 +167,26 @@ void KitchenProps::Register(eng::Resources& r) {
         }));
 
     Add(r, "banana", Unit([=](MeshBuilder& b) {
-            // A curve of tapering pieces, green and brown at the tips.
-            const Color peel = Rgb(0xf8d838), tip = Rgb(0x5a3a18);
+            // A tube bent in an arc, thick in the middle: each piece a frustum whose ends match its
+            // neighbours', green at the stalk and brown at the tips.
+            const Color peel = Rgb(0xf8d838), stalk = Rgb(0x8aa030), tip = Rgb(0x5a3a18);
             const int n = 7;
+            const auto at = [](int i) {
+                const float a = glm::radians((static_cast<float>(i) / n - 0.5f) * 110.0f);
+                return vec3(std::sin(a) * 10.0f, 0, (1.0f - std::cos(a)) * 10.0f);
+            };
+            const auto thick = [](int i) {
+                const float t = static_cast<float>(i) / n - 0.5f;
+                return 1.9f * (1.0f - 2.4f * t * t) + 0.15f;
+            };
             for (int i = 0; i < n; ++i) {
-                const float t = static_cast<float>(i) / (n - 1) - 0.5f;  // -0.5 .. 0.5
-                const float a = t * 110.0f;
-                const float x = std::sin(glm::radians(a)) * 10.0f, z = (1.0f - std::cos(glm::radians(a))) * 10.0f;
-                const float thick = 1.8f * (1.0f - 0.9f * t * t * 2.0f);
-                b.Cylinder(thick, 3.4f, peel, Turn({x, 2.0f, z}, 90 - a, {0, 1, 0}) * Turn({}, 90, {0, 0, 1}), 6);
+                const vec3 from = at(i), to = at(i + 1), d = to - from;
+                const glm::mat4 m = glm::rotate(Turn((from + to) * 0.5f + vec3(0, 2.0f, 0), glm::degrees(std::atan2(-d.z, d.x)), {0, 1, 0}),
+                                                glm::radians(-90.0f), vec3(0, 0, 1));
+                b.Cone(thick(i), glm::length(d) * 1.02f, i == 0 ? stalk : peel, m, 8, thick(i + 1));
             }
-            b.Cylinder(0.6f, 1.6f, Rgb(0x8aa030), Turn({-9.0f, 2.2f, 4.4f}, 145, {0, 1, 0}) * Turn({}, 90, {0, 0, 1}), 6);
-            b.Box(vec3(0.9f), tip, At({-9.6f, 2.2f, 5.0f}));
-            b.Box(vec3(0.8f), tip, At({8.6f, 2.0f, 4.2f}));
+            b.Box(vec3(0.7f), tip, At(at(n) + vec3(0, 2.0f, 0)));
+            b.Box({1.2f, 0.8f, 0.8f}, stalk, At(at(0) + vec3(-0.4f, 2.0f, 0.2f)));
         }));
 
     Add(r, "kettle", Unit([=](MeshBuilder& b) {
@@ -237,8 +250,10 @@ void KitchenProps::Register(eng::Resources& r) {
             for (int i = 0; i < 4; ++i) {
                 const float a = 90.0f * static_cast<float>(i) + 45.0f, rad = glm::radians(a);
                 // Legs splay out towards the floor.
-                b.Box({3.0f, 63.0f, 3.0f}, darkWood, Turn({std::cos(rad) * 13.0f, 31.0f, std::sin(rad) * 13.0f}, 5, {std::sin(rad), 0, -std::cos(rad)}));
-                b.Box({2.0f, 2.0f, 16.0f}, darkWood, Turn({std::cos(rad) * 9.5f, 22.0f, std::sin(rad) * 9.5f}, -a + 45.0f, {0, 1, 0}));
+                b.Box({3.0f, 63.0f, 3.0f}, darkWood, Turn({std::cos(rad) * 13.0f, 31.0f, std::sin(rad) * 13.0f}, -5, {std::sin(rad), 0, -std::cos(rad)}));
+                // A foot rail between this leg and the next.
+                const float mid = a + 45.0f, m = glm::radians(mid);
+                b.Box({2.0f, 2.0f, 19.5f}, darkWood, Turn({std::cos(m) * 9.75f, 22.0f, std::sin(m) * 9.75f}, -mid, {0, 1, 0}));
             }
         }));
 

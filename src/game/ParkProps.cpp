@@ -110,36 +110,38 @@ void ParkProps::Register(eng::Resources& r) {
     Add(r, "person", Parts({
         {"Body", [=](MeshBuilder& b) {
              for (float s : {-1.0f, 1.0f}) {
-                 b.Capsule(0.065f, 0.85f, jeans, At({s * 0.08f, 0.45f, 0}), 8);
+                 b.Cylinder(0.065f, 0.85f, jeans, At({s * 0.08f, 0.47f, 0}), 8);
                  b.Box({0.11f, 0.07f, 0.22f}, shoe, At({s * 0.08f, 0.035f, 0.03f}));
-                 b.Capsule(0.045f, 0.62f, shirt, Turn({s * 0.21f, 1.13f, 0}, s * 8, {0, 0, 1}), 8);
+                 b.Cylinder(0.045f, 0.55f, shirt, Turn({s * 0.21f, 1.13f, 0}, s * 8, {0, 0, 1}), 8);
+                 b.Sphere(0.06f, shirt, At({s * 0.18f, 1.38f, 0}), 8, 4);
                  b.Sphere(0.045f, skin, At({s * 0.235f, 0.8f, 0}), 6, 4);
              }
-             b.Capsule(0.15f, 0.62f, shirt, At({0, 1.15f, 0}, {1.1f, 1, 0.75f}), kRound);
+             b.Cone(0.15f, 0.52f, shirt, At({0, 1.13f, 0}, {1.1f, 1, 0.75f}), 8, 0.18f);
+             b.Sphere(0.18f, shirt, At({0, 1.39f, 0}, {1.1f, 0.35f, 0.75f}), 8, 4);
              b.Box({0.3f, 0.06f, 0.22f}, Rgb(0x20242c), At({0, 0.88f, 0}));
              b.Cylinder(0.05f, 0.08f, skin, At({0, 1.46f, 0}), 8);
-             b.Sphere(0.12f, skin, At({0, 1.58f, 0}, {1, 1.08f, 1}), kRound, 7);
+             b.Sphere(0.12f, skin, At({0, 1.58f, 0}, {1, 1.08f, 1}), 8, 6);
              for (float s : {-1.0f, 1.0f}) b.Sphere(0.016f, black, At({s * 0.045f, 1.6f, 0.11f}), 5, 4);
              b.Box({0.05f, 0.012f, 0.01f}, Rgb(0xc05050), At({0, 1.53f, 0.115f}));
          }},
         {"Hat_Cap", [=](MeshBuilder& b) {
-             b.Sphere(0.128f, Rgb(0xd83030), At({0, 1.64f, 0}, {1, 0.55f, 1}), kRound, 5);
+             b.Sphere(0.128f, Rgb(0xd83030), At({0, 1.64f, 0}, {1, 0.55f, 1}), 8, 5);
              b.Box({0.2f, 0.015f, 0.12f}, Rgb(0xb02020), At({0, 1.64f, 0.15f}));
          }},
         {"Hat_Top", [=](MeshBuilder& b) {
-             b.Cylinder(0.19f, 0.015f, black, At({0, 1.69f, 0}), kRound);
-             b.Cylinder(0.11f, 0.2f, black, At({0, 1.79f, 0}), kRound);
-             b.Cylinder(0.112f, 0.03f, Rgb(0xc03030), At({0, 1.72f, 0}), kRound);
+             b.Cylinder(0.19f, 0.015f, black, At({0, 1.69f, 0}), 8);
+             b.Cylinder(0.11f, 0.2f, black, At({0, 1.79f, 0}), 8);
+             b.Cylinder(0.112f, 0.03f, Rgb(0xc03030), At({0, 1.72f, 0}), 8);
          }},
         {"Hair", [=](MeshBuilder& b) {
              const Color hair = Rgb(0x5a3418);
-             b.Sphere(0.13f, hair, At({0, 1.63f, -0.015f}, {1.02f, 0.85f, 1}), kRound, 6);
+             b.Sphere(0.13f, hair, At({0, 1.63f, -0.015f}, {1.02f, 0.85f, 1}), 8, 6);
              b.Box({0.22f, 0.2f, 0.08f}, hair, At({0, 1.5f, -0.09f}));
          }},
         {"Hat_Cone", [=](MeshBuilder& b) {
-             b.Cone(0.1f, 0.24f, Rgb(0xf4c020), At({0, 1.77f, 0}), kRound);
+             b.Cone(0.1f, 0.24f, Rgb(0xf4c020), At({0, 1.77f, 0}), 8);
              b.Sphere(0.03f, Rgb(0xe84a8a), At({0, 1.9f, 0}), 6, 4);
-             b.Cylinder(0.102f, 0.02f, Rgb(0xe84a8a), At({0, 1.67f, 0}), kRound);
+             b.Cylinder(0.102f, 0.02f, Rgb(0xe84a8a), At({0, 1.67f, 0}), 8);
          }},
     }, 2));
 

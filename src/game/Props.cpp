@@ -103,7 +103,7 @@ void Props::Ring(eng::MeshBuilder& b, const glm::mat4& at, float radius, float t
         const glm::vec3 p(std::cos(r) * radius, 0, std::sin(r) * radius);
         // Turn the tube's y axis onto the tangent: about y by -a, then lay it along z.
         const glm::mat4 m = glm::rotate(Turn(p, -a, {0, 1, 0}), glm::radians(90.0f), {1, 0, 0});
-        b.Cylinder(tube, length, color, at * m, 8);
+        b.Cylinder(tube, length, color, at * m, 6);
     }
 }
 

@@ -161,7 +161,8 @@ void StreetProps::Register(eng::Resources& r) {
     Add(r, "bus", Unit([=](MeshBuilder& b) {
             const Color yellow = Rgb(0xf8c418), dark = Rgb(0x24364a), trim = Rgb(0x2a2a2e);
             b.Box({2.5f, 2.6f, 9.0f}, yellow, At({0, 1.6f, 0}));
-            b.Box({2.4f, 0.1f, 8.8f}, Rgb(0xe8e8e8), At({0, 2.95f, 0}));
+            b.Box({1.4f, 0.25f, 2.2f}, Rgb(0xd8d8d8), At({0, 3.0f, -2.0f}));
+            b.Box({2.3f, 0.05f, 8.6f}, Rgb(0xe8b010), At({0, 2.92f, 0}));
             for (float s : {-1.0f, 1.0f}) {
                 Row(b, {s * 1.25f, 2.1f, -3.5f}, {0, 0, 1.1f}, 7, {0.04f, 0.8f, 0.95f}, dark);
                 b.Box({0.04f, 0.12f, 8.9f}, Rgb(0x1a1a1a), At({s * 1.25f, 1.2f, 0}));

@@ -21,15 +21,17 @@ namespace {
 std::string PathOf(std::string_view name) { return std::string(UnitModels::kPrefix) + std::string(name); }
 
 // An effect is authored for a 1 x 1 x 1 volume; the particle system works in world units, so the
-// copy on a scaled object spreads, moves and emits in proportion to the object's size.
+// copy on a scaled object spreads, moves and emits in proportion to the object's size, never past
+// the cap (nor faster than the cap renews, which would emit in fits).
 void FitEffect(eng::ParticleSystem& fx, glm::vec3 scale) {
     const float across = std::max(scale.x, scale.z), up = scale.y;
     fx.shapeRadius *= across;
     fx.startSpeed = {fx.startSpeed.min * up, fx.startSpeed.max * up};
     fx.gravityModifier *= up;
     const float area = std::max(scale.x * scale.z, 0.0f);
-    fx.rateOverTime *= area;
     fx.maxParticles = std::clamp(static_cast<int>(static_cast<float>(fx.maxParticles) * area), 1, UnitModels::kMaxEffectParticles);
+    const float life = std::max(0.01f, (fx.startLifetime.min + fx.startLifetime.max) * 0.5f);
+    fx.rateOverTime = std::min(fx.rateOverTime * area, static_cast<float>(fx.maxParticles) / life);
 }
 
 // The models every theme shares: the plain box maps fall back on, the slot box and the clock.

@@ -80,6 +80,9 @@ TEST_F(UnitModelsTest, UnitModelsAreOneUnitAcrossStandingOnTheGroundWithAHull) {
         const auto hull = UnitModels::Build(name, *unit);
         ASSERT_NE(hull, nullptr);
         EXPECT_FALSE(hull->data().indices.empty()) << "the collider needs triangles to hull";
+        std::size_t tris = 0;
+        for (const auto* r : model->GetComponentsInChildren<eng::MeshRenderer>(true)) tris += r->mesh()->data().indices.size() / 3;
+        EXPECT_LE(tris, 1200u) << "a unit is drawn hundreds of times";
         const auto* renderer = unit->GetComponentInChildren<eng::MeshRenderer>(true);
         ASSERT_NE(renderer, nullptr);
         ASSERT_NE(renderer->sharedMaterial(), nullptr);
@@ -129,16 +132,22 @@ TEST_F(UnitModelsTest, EffectsLoopOverTheVolumeOfTheirObject) {
         eng::GameObject* parent = eng::GameObject::Create("Map");
         parent->transform()->set_localScale(glm::vec3(2));
         eng::GameObject* decor = eng::GameObject::Create(name, parent->transform());
-        decor->transform()->set_localScale({10, 3, 5});
+        decor->transform()->set_localScale({2, 3, 1});
         const auto mesh = UnitModels::Build(name, *decor);
         ASSERT_NE(mesh, nullptr) << "an effect is a model, though it has nothing to hull";
         EXPECT_EQ(decor->GetComponent<eng::MeshRenderer>(), nullptr);
         auto* fx = decor->GetComponent<eng::ParticleSystem>();
         ASSERT_NE(fx, nullptr);
-        // The world size is 20 x 6 x 10: spread over the widest side, more particles for the area.
-        EXPECT_FLOAT_EQ(fx->shapeRadius, original->shapeRadius * 20.0f);
-        EXPECT_FLOAT_EQ(fx->rateOverTime, original->rateOverTime * 200.0f);
-        EXPECT_LE(fx->maxParticles, UnitModels::kMaxEffectParticles);
+        // The world size is 4 x 6 x 2: spread over the wider side, as dense over the area.
+        EXPECT_FLOAT_EQ(fx->shapeRadius, original->shapeRadius * 4.0f);
+        EXPECT_FLOAT_EQ(fx->rateOverTime, original->rateOverTime * 8.0f);
+
+        eng::GameObject* sky = eng::GameObject::Create("Sky", parent->transform());
+        sky->transform()->set_localScale(glm::vec3(500));
+        UnitModels::Build(name, *sky);
+        const auto* wide = sky->GetComponent<eng::ParticleSystem>();
+        EXPECT_LE(wide->maxParticles, UnitModels::kMaxEffectParticles);
+        EXPECT_LE(wide->rateOverTime * wide->startLifetime.min, static_cast<float>(wide->maxParticles)) << "no emitting in fits";
 
         Frames(240);
         EXPECT_GT(fx->particleCount(), 0) << "plays by itself";
