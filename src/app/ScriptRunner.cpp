@@ -395,9 +395,9 @@ std::string ScriptRunner::AddTime(const Args& a) {
     double seconds = 0;
     if (std::string e = a.Number(0, seconds, 0, 1e6, "seconds"); !e.empty() || checking_) return e;
     GamePanel* hud = UIRoot::Inst ? UIRoot::Inst->Get<GamePanel>() : nullptr;
-    // Before the first tap the game's start sets the clock afresh, and after the time ran out the
-    // prompt or the boss stage has taken over: both would lose the seconds.
-    if (!hud || !hud->IsStart || hud->GameTime <= 0.0f) return "no game clock is running";
+    // Before the clock starts (a first game waits for its first tap) and after the time ran out
+    // (the prompt or the boss stage has taken over) the seconds would be lost.
+    if (!hud || !hud->TimedPhaseRuns()) return "no game clock is running";
     hud->SetTime(static_cast<float>(seconds));
     return {};
 }
