@@ -20,17 +20,16 @@ namespace {
 
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 
-// Eaten (its colliders closed), gone from the map, or never able to be bitten.
-bool Eaten(const BaseUnit& unit) {
-    if (!unit.gameObject()->activeInHierarchy()) return true;
-    return std::none_of(unit.Colliders.begin(), unit.Colliders.end(), [](const eng::Ref<eng::Collider>& c) { return c && c->enabled(); });
-}
-
 float FlatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
 float BodyWidth(const BasePlayer& slime) { return 2.0f * SlimeTemplate::BodyRadius * slime.Scale(); }
 
 }  // namespace
+
+bool AutoplaySteer::Eaten(const BaseUnit& unit) {
+    if (!unit.gameObject()->activeInHierarchy()) return true;
+    return std::none_of(unit.Colliders.begin(), unit.Colliders.end(), [](const eng::Ref<eng::Collider>& c) { return c && c->enabled(); });
+}
 
 void AutoplaySteer::Begin(BaseGameControl& game) {
     game_ = &game;

@@ -16,8 +16,9 @@ class BasePlayer;
 // The bot's hands on the stick: it picks an edible unit (a food unit of the map the slime's size
 // level allows, not yet eaten) a few times a second and pushes the stick towards it every frame.
 // Among the few worth the most experience per metre of the way it prefers one whose straight
-// path no bigger unit blocks and that has other food near it. A target it makes no headway on for a second is dropped for a while and the
-// slime sidesteps, so it does not stay pressed against a bigger unit or a wall.
+// path no bigger unit blocks and that has other food near it. A target it makes no headway on for
+// a second is dropped for a while and the slime sidesteps, so it does not stay pressed against a
+// bigger unit or a wall.
 class AutoplaySteer {
 public:
     static constexpr double kChooseSeconds = 0.25;  // how often the target is chosen again
@@ -32,6 +33,8 @@ public:
     void Steer(BaseGameControl& game, eng::Joystick& stick, double now);
     // The unit steered towards, or null.
     BaseUnit* target() const { return target_.get(); }
+    // Eaten (its colliders closed), gone from the map, or never able to be bitten.
+    static bool Eaten(const BaseUnit& unit);
 
 private:
     struct Drop {

@@ -1,9 +1,9 @@
 #include "app/BalanceReport.h"
 
 #include "app/Autoplay.h"
+#include "app/AutoplaySteer.h"
 #include "app/FrameLoop.h"
 #include "core/GameSupport.h"
-#include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "game/BaseGameControl.h"
@@ -94,8 +94,7 @@ std::vector<std::string> FoodLeft() {
     const BaseGameControl* game = BaseGameControl::Inst;
     if (!game || !game->Map) return left;
     for (const BaseUnit* u : game->Map->gameObject()->GetComponentsInChildren<BaseUnit>()) {
-        const bool open = std::any_of(u->Colliders.begin(), u->Colliders.end(), [](const auto& c) { return c && c->enabled(); });
-        if (u->UnitType != BaseUnitType::Food || !u->gameObject()->activeInHierarchy() || !open) continue;
+        if (u->UnitType != BaseUnitType::Food || AutoplaySteer::Eaten(*u)) continue;
         const glm::vec3 p = u->Pos();
         left.push_back(fmt::format("{} L{} ({:.2f}, {:.2f}, {:.2f})", u->Name, u->SizeLV, p.x, p.y, p.z));
     }
