@@ -74,7 +74,8 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
                    "first that failed (the commands: docs/architecture.md, Automation)");
     app.add_option("--scene", opt.scene, "start in this registered scene: Play, TutorialPlay or the UI demo S0 (default Play)");
     app.add_option("--map", opt.map,
-                   "play on this map from resources/Maps (default Map_Test; an empty value plays the level's own map)");
+                   "play on this map from resources/Maps, e.g. Map_Test (default: the level's own map Map_<index>, "
+                   "and Map_Tutorial in TutorialPlay)");
     app.add_flag("--autoplay", opt.autoplay, "start with the bot steering and answering prompts");
     app.add_option("--level", opt.level,
                    "start on this level (1-based); this changes the profile: its current level becomes N and the "

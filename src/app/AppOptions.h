@@ -18,7 +18,7 @@ struct AppOptions {
     std::string saveDir;
     std::string script;
     std::string scene = "Play";
-    std::string map = "Map_Test";  // the test map until the level maps ship; empty: the level's own map
+    std::string map;  // empty: the level's own map (the tutorial scene: the tutorial map)
     bool autoplay = false;
     int level = 0;  // 1-based level to start on; 0: the save's own
     // The balance report: games per level and mode, and the levels it covers (1-based, inclusive;

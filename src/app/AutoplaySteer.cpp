@@ -20,17 +20,16 @@ namespace {
 
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 
-// Eaten (its colliders closed), gone from the map, or never able to be bitten.
-bool Eaten(const BaseUnit& unit) {
-    if (!unit.gameObject()->activeInHierarchy()) return true;
-    return std::none_of(unit.Colliders.begin(), unit.Colliders.end(), [](const eng::Ref<eng::Collider>& c) { return c && c->enabled(); });
-}
-
 float FlatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
 float BodyWidth(const BasePlayer& slime) { return 2.0f * SlimeTemplate::BodyRadius * slime.Scale(); }
 
 }  // namespace
+
+bool AutoplaySteer::Eaten(const BaseUnit& unit) {
+    if (!unit.gameObject()->activeInHierarchy()) return true;
+    return std::none_of(unit.Colliders.begin(), unit.Colliders.end(), [](const eng::Ref<eng::Collider>& c) { return c && c->enabled(); });
+}
 
 void AutoplaySteer::Begin(BaseGameControl& game) {
     game_ = &game;
@@ -72,38 +71,48 @@ bool AutoplaySteer::Blocked(const BasePlayer& slime, const BaseUnit& unit) const
 
 void AutoplaySteer::Choose(const BasePlayer& slime, double now) {
     nextChoice_ = now + kChooseSeconds;
-    std::erase_if(drops_, [now](const Drop& d) { return !d.unit || d.until <= now; });
+    std::erase_if(drops_, [](const Drop& d) { return !d.unit || Eaten(*d.unit); });
     std::erase_if(units_, [](const eng::Ref<BaseUnit>& u) { return !u || Eaten(*u); });
 
     struct Food {
         BaseUnit* unit;
         glm::vec3 at;
-        float distance;
+        float distance, worth;
+        float rate;  // worth per metre of the way there
     };
     const glm::vec3 at = slime.Pos();
+    const float width = BodyWidth(slime);
     std::vector<Food> food;
     food.reserve(units_.size());
     for (const eng::Ref<BaseUnit>& ref : units_) {
         BaseUnit* u = ref.get();
         if (u->SizeLV > slime.SizeLV || Dropped(u, now)) continue;
         const glm::vec3 p = u->Pos();
-        food.push_back({u, p, FlatDistance(at, p)});
+        // Food standing above the slime's head (on the kitchen table) is out of reach until it falls.
+        if (p.y > at.y + width) continue;
+        const float distance = FlatDistance(at, p);
+        // Without a level every unit is worth the same; the nearest comes first.
+        const float worth = std::max(u->EXP(), 1.0f);
+        food.push_back({u, p, distance, worth, worth / (distance + width)});
     }
     BaseUnit* best = nullptr;
     if (!food.empty()) {
+        // A player goes for what grows it fastest: the most experience per metre, not the
+        // nearest crumb. The few best by that measure are weighed closer.
         const std::size_t k = std::min<std::size_t>(kCandidates, food.size());
         std::partial_sort(food.begin(), food.begin() + static_cast<std::ptrdiff_t>(k), food.end(),
-                          [](const Food& a, const Food& b) { return a.distance < b.distance; });
-        const float near = 4.0f * BodyWidth(slime);
+                          [](const Food& a, const Food& b) { return a.rate > b.rate; });
+        const float near = 4.0f * width;
         float bestScore = 0;
         for (std::size_t i = 0; i < k; ++i) {
             const Food& f = food[i];
-            int neighbours = 0;
-            for (const Food& g : food) neighbours += &g != &f && FlatDistance(g.at, f.at) < near;
-            float score = f.distance / (1.0f + 0.3f * static_cast<float>(std::min(neighbours, 10)));
-            if (Blocked(slime, *f.unit)) score *= 4.0f;
-            if (f.unit == target_.get()) score *= 0.8f;  // no dithering between two equal choices
-            if (!best || score < bestScore) {
+            // Food around it is the next bites; counted up to three times its own worth.
+            float around = 0;
+            for (const Food& g : food) around += &g != &f && FlatDistance(g.at, f.at) < near ? g.worth : 0.0f;
+            float score = (f.worth + 0.3f * std::min(around, 3.0f * f.worth)) / (f.distance + width);
+            if (Blocked(slime, *f.unit)) score *= 0.25f;
+            if (f.unit == target_.get()) score *= 1.25f;  // no dithering between two equal choices
+            if (!best || score > bestScore) {
                 best = f.unit;
                 bestScore = score;
             }
@@ -134,7 +143,12 @@ void AutoplaySteer::WatchHeadway(const BasePlayer& slime, double now) {
     targetWas_ = targetAt;
     distanceWas_ = distance;
     if (!stuck) return;
-    drops_.push_back({target_, now + kDropSeconds});
+    // A target that keeps getting away (a person in a corner) is left alone longer each time, so
+    // the bot does not spend its game going back to a few of them.
+    auto drop = std::find_if(drops_.begin(), drops_.end(), [&](const Drop& d) { return d.unit == target_; });
+    if (drop == drops_.end()) drop = drops_.insert(drops_.end(), Drop{target_, 0, kDropSeconds / 2});
+    drop->seconds = std::min(2.0 * drop->seconds, kDropMaxSeconds);
+    drop->until = now + drop->seconds;
     const glm::vec3 side = glm::cross(targetAt - at, kUp);
     const glm::vec2 flat{side.x, side.z};
     detourLeft_ = !detourLeft_;

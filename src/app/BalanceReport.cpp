@@ -1,12 +1,15 @@
 #include "app/BalanceReport.h"
 
 #include "app/Autoplay.h"
+#include "app/AutoplaySteer.h"
 #include "app/FrameLoop.h"
 #include "core/GameSupport.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "game/BaseGameControl.h"
 #include "game/BaseMap.h"
 #include "game/BasePlayer.h"
+#include "game/BaseUnit.h"
 #include "game/GameScenes.h"
 #include "model/DataContral.h"
 #include "model/EvolveModel.h"
@@ -85,6 +88,19 @@ void CloseGameScreens() {
     ui->Close<GamePanel>(true);
 }
 
+// The map's food not eaten yet, by name, size level and where it is.
+std::vector<std::string> FoodLeft() {
+    std::vector<std::string> left;
+    const BaseGameControl* game = BaseGameControl::Inst;
+    if (!game || !game->Map) return left;
+    for (const BaseUnit* u : game->Map->gameObject()->GetComponentsInChildren<BaseUnit>()) {
+        if (u->UnitType != BaseUnitType::Food || AutoplaySteer::Eaten(*u)) continue;
+        const glm::vec3 p = u->Pos();
+        left.push_back(fmt::format("{} L{} ({:.2f}, {:.2f}, {:.2f})", u->Name, u->SizeLV, p.x, p.y, p.z));
+    }
+    return left;
+}
+
 }  // namespace
 
 BalanceReport::BalanceReport(eng::Engine& engine, FrameLoop& loop, Autoplay& autoplay, double frameSeconds, int games,
@@ -134,6 +150,7 @@ BalanceReport::Game BalanceReport::Play(bool unlimited) {
         // The boss stage spits the slime small again: what counts is what it reached before.
         if (!game->BossStage()) {
             g.size = std::max(g.size, slime->SizeLV);
+            if (static_cast<int>(g.levelAt.size()) < g.size) g.levelAt.resize(static_cast<std::size_t>(g.size), t);
             if (hud) g.progress = hud->ExpProgress;
             if (g.targetSeconds < 0 && g.reached()) g.targetSeconds = t;
         }
@@ -147,6 +164,7 @@ BalanceReport::Game BalanceReport::Play(bool unlimited) {
         }
         if (t > cap) break;
     }
+    if (unlimited && !g.emptied()) g.left = FoodLeft();
     return g;
 }
 
@@ -194,7 +212,7 @@ void BalanceReport::Campaigns() {
 
 void BalanceReport::Maps() {
     WorldModel& world = *DataContral::CurrentWorld();
-    fmt::print("\n(c) every map with unlimited time, from size level 1\n");
+    fmt::print("\n(c) every map with unlimited time, from size level 1 (last: seconds spent on each size level)\n");
     fmt::print("{:>4} {:>6} {:>6} {:>6} {:>8} {:>9} {:>9}\n", "map", "level", "units", "eaten", "emptied", "seconds", "size");
     std::vector<int> seen;
     for (int level = first_; level <= last_; ++level) {
@@ -205,8 +223,12 @@ void BalanceReport::Maps() {
         seen.push_back(map);
         StartFresh(world, level);
         const Game g = Play(true);
-        fmt::print("{:>4} {:>6} {:>6} {:>6} {:>8} {:>9} {:>9}\n", map, level + 1, g.units, g.eaten, g.emptied() ? "yes" : "no",
+        fmt::print("{:>4} {:>6} {:>6} {:>6} {:>8} {:>9} {:>9}  ", map, level + 1, g.units, g.eaten, g.emptied() ? "yes" : "no",
                    Seconds(g.seconds), g.size);
+        for (std::size_t lv = 1; lv < g.levelAt.size(); ++lv) fmt::print(" {:.0f}", g.levelAt[lv] - g.levelAt[lv - 1]);
+        fmt::print("\n");
+        for (std::size_t i = 0; i < std::min<std::size_t>(g.left.size(), 8); ++i) fmt::print("      left: {}\n", g.left[i]);
+        if (g.left.size() > 8) fmt::print("      left: {} more\n", g.left.size() - 8);
     }
 }
 

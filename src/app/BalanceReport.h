@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -26,6 +27,8 @@ public:
         bool bossWin = false;
         int eaten = 0, units = 0;   // food eaten, food on the map
         double seconds = 0;         // game seconds played (unlimited time: until the map was empty)
+        std::vector<double> levelAt;  // game seconds at which each size level (index - 1) was first reached
+        std::vector<std::string> left;  // unlimited time: the food left when the run ended
         bool reached() const { return progress >= 1.0f; }
         bool emptied() const { return units > 0 && eaten >= units; }
     };

@@ -12,6 +12,8 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "platform/Image.h"
+#include "ui/UIRoot.h"
+#include "ui/screens/GamePanel.h"
 
 #include <fmt/format.h>
 
@@ -90,6 +92,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"focus", "lost|gained", 1, &ScriptRunner::Focus},
         {"quit", "", 0, &ScriptRunner::Quit},
         {"autoplay", "on|off", 1, &ScriptRunner::AutoplaySwitch},
+        {"addtime", "S", 1, &ScriptRunner::AddTime},
         {"dump", "FILE", 1, &ScriptRunner::Dump},
         {"expect", "PATH OP VALUE", 3, &ScriptRunner::Expect},
         {"expect-text", "Panel/Path OP VALUE", 3, &ScriptRunner::ExpectText},
@@ -385,6 +388,17 @@ std::string ScriptRunner::AutoplaySwitch(const Args& a) {
     std::size_t which = 0;
     if (std::string e = a.OneOf(0, {"on", "off"}, which); !e.empty() || checking_) return e;
     autoplay_.Set(which == 0);
+    return {};
+}
+
+std::string ScriptRunner::AddTime(const Args& a) {
+    double seconds = 0;
+    if (std::string e = a.Number(0, seconds, 0, 1e6, "seconds"); !e.empty() || checking_) return e;
+    GamePanel* hud = UIRoot::Inst ? UIRoot::Inst->Get<GamePanel>() : nullptr;
+    // Before the clock starts (a first game waits for its first tap) and after the time ran out
+    // (the prompt or the boss stage has taken over) the seconds would be lost.
+    if (!hud || !hud->TimedPhaseRuns()) return "no game clock is running";
+    hud->SetTime(static_cast<float>(seconds));
     return {};
 }
 

@@ -68,6 +68,7 @@ private:
     std::string Focus(const Args& a);
     std::string Quit(const Args& a);
     std::string AutoplaySwitch(const Args& a);
+    std::string AddTime(const Args& a);
     // State.
     std::string Dump(const Args& a);
     std::string Expect(const Args& a);

@@ -52,12 +52,27 @@ TEST_F(AutoplayTest, TheScriptSwitchesTheBotOnAndOff) {
 TEST_F(AutoplayTest, TheBotDeclinesTheExtraTimeOfferAndTheBossStageFollows) {
     options.autoplay = true;
     options.level = 9;  // far too little time on the test map's food to reach the target
-    EXPECT_EQ(RunScript("until game.timer == 0 60\n"
+    // The bot makes the first tap; then it leaves the test map's food alone, so that the clock
+    // and not an emptied map ends the timed phase, and takes over again for the prompt.
+    EXPECT_EQ(RunScript("until game.timer < 29 5\n"
+                        "autoplay off\n"
+                        "until game.timer == 0 60\n"
+                        "autoplay on\n"
                         "until game.bossStage == true 5\n"
                         "until panels contains BossPanel 10\n"
                         "until player.IsAttack == true 20\n"),
               0);
     EXPECT_EQ(Logged("no panel template UI/DeathPanel"), 0);
+}
+
+TEST_F(AutoplayTest, AddTimeLengthensOnlyARunningGameClock) {
+    EXPECT_EQ(RunScript("addtime 10\n"), 1) << "before the first tap";
+    EXPECT_EQ(Logged("line 1: addtime 10: no game clock is running"), 1);
+    EXPECT_EQ(RunScript("press 0.5 0.5\n"
+                        "until game.timer < 35 3\n"
+                        "addtime 100\n"
+                        "expect game.timer > 130\n"),
+              0);
 }
 
 TEST_F(AutoplayTest, LevelStartsThePlaySceneOnThatLevelAndRefusesOneBeyondTheTable) {

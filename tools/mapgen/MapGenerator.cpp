@@ -19,9 +19,10 @@ namespace {
 // ---- Density and layout. Balance tunes these; run `mapgen content/maps` after a change. ----
 
 // Units of size level L on a level map: this many times the units of level L that one level-up
-// there needs (Exp(L) / UnitExp(L) of the map's MapData curve), so a slime that keeps eating
-// finds about 1.5 of its own size a second.
-constexpr double kUnitsPerLevelUp = 1.3;
+// there needs (Exp(L) / UnitExp(L) of the map's MapData curve). A level-up then takes the nearest
+// ~40 % of its ring, not the stragglers at the far side, and a slime that keeps eating levels up
+// in about t(L) = 6 + 0.9 (L - 1) seconds (content/tables/README.md).
+constexpr double kUnitsPerLevelUp = 2.36;
 // A level map holds at least this many units. What the curve leaves short, and at least
 // kExtraLowUnits, are added as units of levels 1, 2 and 3 in the ratio kExtraLowWeights.
 constexpr int kMinLevelMapUnits = 400;
