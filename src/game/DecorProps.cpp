@@ -55,18 +55,18 @@ void DecorProps::Register(eng::Resources& r) {
                 Mark(b, {s * 0.46f, 0}, {0.03f, 0.96f}, Rgb(0xa07ab8));
             }
         })));
-    Add(r, "ground_grass", Decor(Slab(Rgb(0x7cc05a), [](MeshBuilder& b) {
+    Add(r, "ground_grass", Decor(Slab(Rgb(0x5a9e44), [](MeshBuilder& b) {
             const glm::vec2 patches[] = {{-0.3f, -0.2f}, {0.25f, 0.3f}, {0.1f, -0.35f}, {-0.35f, 0.3f}, {0.38f, -0.05f}, {-0.05f, 0.05f}};
-            for (int i = 0; i < 6; ++i) Mark(b, patches[i], glm::vec2(i % 2 ? 0.12f : 0.18f, i % 2 ? 0.16f : 0.1f), Rgb(0x68aa48));
+            for (int i = 0; i < 6; ++i) Mark(b, patches[i], glm::vec2(i % 2 ? 0.12f : 0.18f, i % 2 ? 0.16f : 0.1f), Rgb(0x4c8a3a));
         })));
     Add(r, "ground_asphalt", Decor(Slab(Rgb(0x55585e), [](MeshBuilder& b) {
             for (float z : {-0.3f, 0.1f, 0.35f}) Mark(b, {z * 0.5f, z}, {0.08f, 0.02f}, Rgb(0x4a4d52));
         })));
-    Add(r, "ground_plaza", Decor(Slab(Rgb(0xd8cfbf), [](MeshBuilder& b) {
+    Add(r, "ground_plaza", Decor(Slab(Rgb(0xb4aa98), [](MeshBuilder& b) {
             for (int i = 1; i < 4; ++i) {
                 const float t = static_cast<float>(i) / 4 - 0.5f;
-                Mark(b, {t, 0}, {0.01f, 1.0f}, Rgb(0xb8ad9a));
-                Mark(b, {0, t}, {1.0f, 0.01f}, Rgb(0xb8ad9a));
+                Mark(b, {t, 0}, {0.01f, 1.0f}, Rgb(0x978c7a));
+                Mark(b, {0, t}, {1.0f, 0.01f}, Rgb(0x978c7a));
             }
         })));
 

@@ -338,7 +338,8 @@ private:
         }
     }
 
-    // Falling leaves over the lawns and sparkles around the start, and the park's sky.
+    // Falling leaves over the far lawns (leaf-sized, they would hide a first slime) and sparkles
+    // around the start, and the park's sky.
     void ParkEffects(Json& map) {
         map["Map3"] = {{"SkyTop", Json::array({0.36, 0.62, 0.95})}, {"SkyBottom", Json::array({0.86, 0.94, 1.0})}};
         Json sparkles = Decor("Sparkles", "fx_sparkles", Vec(0, 0, 0), Vec(2.5, 1.0, 2.5));
@@ -351,9 +352,6 @@ private:
             leaves["Collider"] = "None";
             decor_.push_back(std::move(leaves));
         }
-        Json near = Decor("Leaves_Start", "fx_leaves", Vec(0, 0, 0), Vec(4, 2, 4));
-        near["Collider"] = "None";
-        decor_.push_back(std::move(near));
     }
 
     // Two one-way roads along z, out where the slime is big, with traffic driving towards -z
