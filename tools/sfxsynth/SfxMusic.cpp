@@ -86,24 +86,24 @@ plat::AudioClipData SfxMusic::Bgm() {
     const double barSeconds = kSlots * kEighth;
     SfxBuffer b(kBarCount * barSeconds, true);
     for (int bar = 0; bar < kBarCount; ++bar) {
-        const Bar& spec = kBars[bar];
+        const Bar& score = kBars[bar];
         const double barStart = bar * barSeconds;
         for (int slot = 0; slot < kSlots; ++slot) {
             const double t = barStart + slot * kEighth;
             if (kBassSteps[slot] >= 0) {
-                b.Add({.wave = Wave::Saw, .start = t, .length = 0.22, .freq = MidiHz(spec.bassRoot + kBassSteps[slot]),
+                b.Add({.wave = Wave::Saw, .start = t, .length = 0.22, .freq = MidiHz(score.bassRoot + kBassSteps[slot]),
                        .amp = 0.34f, .attack = 0.004, .decay = 3, .release = 0.03, .filter = Filter::LowPass,
                        .cutoff = 1100, .cutoffEnd = 320, .q = 1.0});
             }
             if (slot % 2 == 1) {
-                for (int note : spec.chord) {
+                for (int note : score.chord) {
                     b.Add({.wave = Wave::Triangle, .start = t, .length = 0.12, .freq = MidiHz(note), .amp = 0.09f,
                            .attack = 0.003, .decay = 8, .release = 0.03});
                 }
             }
         }
         // The melody: each note lasts until the next token that is not a hold.
-        std::istringstream tokens(spec.melody);
+        std::istringstream tokens(score.melody);
         std::string token;
         int slot = 0, noteSlot = -1, note = 0;
         const auto flush = [&](int end) {
