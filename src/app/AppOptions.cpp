@@ -72,7 +72,7 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
     app.add_option("--script", opt.script,
                    "run the commands of this file, one a line, then exit: status 0 when every line succeeded, 1 at the "
                    "first that failed (the commands: docs/architecture.md, Automation)");
-    app.add_option("--scene", opt.scene, "start in this registered scene: Play, TutorialPlay or the UI demo S0 (default Play)");
+    app.add_option("--scene", opt.scene, "start in this registered scene: Play, TutorialPlay, the UI demo S0 or the model kit Props (default Play)");
     app.add_option("--map", opt.map,
                    "play on this map from resources/Maps, e.g. Map_Test (default: the level's own map Map_<index>, "
                    "and Map_Tutorial in TutorialPlay)");
