@@ -10,13 +10,15 @@
 
 void Map3::GetAll() {
     ParticleSystems.clear();
-    // By the objects' own flags, so it also works on a template, which is never live.
+    // By the objects' own flags, so it also works on a template, which is never live. The map's
+    // own root counts whatever its flag: a map being built is held inactive until complete.
     const std::function<void(const eng::GameObject&)> walk = [&](const eng::GameObject& go) {
         if (!go.activeSelf()) return;
         if (auto* p = go.GetComponent<eng::ParticleSystem>()) ParticleSystems.emplace_back(p);
         for (eng::Transform* child : go.transform()->children()) walk(*child->gameObject());
     };
-    walk(*gameObject());
+    if (auto* p = gameObject()->GetComponent<eng::ParticleSystem>()) ParticleSystems.emplace_back(p);
+    for (eng::Transform* child : transform()->children()) walk(*child->gameObject());
 }
 
 void Map3::OnInstantiated(const eng::CloneMap& map) {

@@ -9,7 +9,6 @@
 #include "engine/MeshBuilder.h"
 #include "engine/MeshCollider.h"
 #include "engine/MeshRenderer.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/Rigidbody.h"
 #include "game/BaseCar.h"
@@ -28,7 +27,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -341,15 +339,7 @@ BaseMap* MapTemplates::Build(eng::GameObject& root, const Json& map, std::string
         m->SkyMat = eng::Material::Make(fmt::format("Sky/{}", mapName), eng::Material::Kind::Unlit,
                                         Colour(section, "SkyBottom", eng::Color(0.75f, 0.85f, 1.0f, 1.0f)));
         m->SkyMat->SetColor("_TopColor", Colour(section, "SkyTop", eng::Color(0.35f, 0.55f, 0.9f, 1.0f)));
-        // Map3::GetAll skips an inactive root, and this one is held inactive until the map is
-        // complete: gather from its children by their own flags, as GetAll would.
-        m->ParticleSystems.clear();
-        const std::function<void(const eng::GameObject&)> walk = [&](const eng::GameObject& go) {
-            if (!go.activeSelf()) return;
-            if (auto* p = go.GetComponent<eng::ParticleSystem>()) m->ParticleSystems.emplace_back(p);
-            for (eng::Transform* child : go.transform()->children()) walk(*child->gameObject());
-        };
-        for (eng::Transform* child : root.transform()->children()) walk(*child->gameObject());
+        m->GetAll();
         base = m;
     } else {
         base = root.AddComponent<BaseMap>();
