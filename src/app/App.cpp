@@ -3,9 +3,12 @@
 #include "app/AppState.h"
 #include "app/BalanceReport.h"
 #include "app/DemoScene.h"
+#include "app/FallbackGame.h"
 #include "app/FrameLoop.h"
 #include "app/PropSheetScene.h"
 #include "app/ScriptRunner.h"
+#include "core/BootScenes.h"
+#include "core/Const.h"
 #include "core/GameSupport.h"
 #include "game/BaseGameControl.h"
 #include "game/GameScenes.h"
@@ -28,16 +31,22 @@
 #include "platform/Image.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Renderer.h"
+#include "platform/SystemDialogs.h"
 #include "platform/Window.h"
 #include "sdk/ADSettings.h"
 #include "sdk/AdVideoOverlay.h"
 #include "sdk/SDKManager.h"
+#include "ui/screens/PrivacyPanel.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -91,17 +100,55 @@ bool ReadAdSettings(const AppOptions& opt, ADSettings& ads, std::string* error) 
     return true;
 }
 
-// Opens the window and hands the GPU and the sound card to the engine; null when it cannot.
-std::unique_ptr<plat::Window> OpenWindow(const AppOptions& opt, eng::Engine& engine) {
-    std::string error;
-    auto window = plat::CreateSdlWindow("Slime Feast", opt.width, opt.height, &error);
-    if (!window) {
-        std::fprintf(stderr, "%s\n(start with --headless to play without a window)\n", error.c_str());
-        return nullptr;
+// The privacy-policy address: "PrivacyUrl" of the game settings file, then --privacy-url. False,
+// with *error, when the file is broken or the address is no http or https address.
+bool ReadPrivacyUrl(const AppOptions& opt, std::string& url, std::string* error) {
+    const std::filesystem::path file = ResourceRoot(opt) / "Settings" / "GameSettings.json";
+    if (std::ifstream in(file, std::ios::binary); in) {
+        std::stringstream text;
+        text << in.rdbuf();
+        const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+        if (!doc.is_object() || (doc.contains("PrivacyUrl") && !doc["PrivacyUrl"].is_string())) {
+            *error = "game settings " + file.string() + ": not a JSON object with the text PrivacyUrl";
+            return false;
+        }
+        url = doc.value("PrivacyUrl", std::string());
+    } else {
+        eng::Log::Warning("no game settings at {}: the privacy policy has no address", file.string());
     }
-    auto renderer = plat::CreateGlRenderer(&error);
+    if (!opt.privacyUrl.empty()) url = opt.privacyUrl;
+    if (!url.empty() && !PrivacyPanel::IsWebAddress(url)) {
+        *error = std::string(opt.privacyUrl.empty() ? "PrivacyUrl in " + file.string() : "--privacy-url") +
+                 " must be an http:// or https:// address";
+        return false;
+    }
+    return true;
+}
+
+// Whether a window could open here: a display is named. SLIME_NO_DISPLAY=1 says there is none.
+bool DisplayAvailable() {
+    if (const char* forced = std::getenv("SLIME_NO_DISPLAY"); forced && std::string_view(forced) == "1") return false;
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+// The window failed for want of a display or video device, not for a fault of the game.
+bool IsNoVideoDevice(const std::string& error) {
+    for (const char* sign : {"video device", "No available video", "not available", "Could not initialize", "open display"}) {
+        if (error.find(sign) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Opens the window and hands the GPU and the sound card to the engine; null, with *error, when it
+// cannot.
+std::unique_ptr<plat::Window> OpenWindow(const AppOptions& opt, eng::Engine& engine, std::string* error) {
+    auto window = plat::CreateSdlWindow("Slime Feast", opt.width, opt.height, error);
+    if (!window) return nullptr;
+    auto renderer = plat::CreateGlRenderer(error);
     if (!renderer) {
-        std::fprintf(stderr, "cannot start the renderer: %s\n", error.c_str());
+        *error = "cannot start the renderer: " + *error;
         return nullptr;
     }
     engine.Service<eng::RenderSystem>().UseRenderer(std::move(renderer));
@@ -137,6 +184,16 @@ std::optional<int> App::Start() {
     }
     ADSettings ads;
     if (std::string error; !ReadAdSettings(opt_, ads, &error)) return Fail(2, error);
+    Const::SetAdIds(ads.values.appId, ads.values.appKey, ads.values.rewardedVideoId);
+    std::string privacyUrl;
+    if (std::string error; !ReadPrivacyUrl(opt_, privacyUrl, &error)) return Fail(2, error);
+
+    // A plain windowed start on a machine without a display plays one game headless instead.
+    const bool plainPlay = !opt_.headless && !opt_.balance && opt_.script.empty() && opt_.screenshot.empty() && opt_.frames == 0;
+    if (plainPlay && !DisplayAvailable()) {
+        std::printf("no display found: playing one game headless with the bot instead\n");
+        fallback_ = true;
+    }
 
     eng::EngineSettings settings;
     settings.seed = opt_.seed;
@@ -147,11 +204,36 @@ std::optional<int> App::Start() {
     std::string error;
     if (!engine_->Service<eng::TextSystem>().LoadFont(opt_.font.empty() ? plat::Font::FindDefaultPath() : opt_.font, &error))
         return Fail(2, error);
-    // Until the boot scene lands, start-up loads the data itself.
-    if (!StartData(&error)) return Fail(2, error);
+    if (!opt_.headless && !opt_.balance && !fallback_) {
+        window_ = OpenWindow(opt_, *engine_, &error);
+        if (!window_ && plainPlay && IsNoVideoDevice(error)) {
+            std::printf("no display found (%s): playing one game headless with the bot instead\n", error.c_str());
+            fallback_ = true;
+        } else if (!window_) {
+            std::fprintf(stderr, "%s\n(start with --headless to play without a window)\n", error.c_str());
+            return 1;
+        }
+    }
+    if (!window_) window_ = plat::CreateNullWindow(opt_.width, opt_.height);
+
+    engine_->resources().SetRoot(ResourceRoot(opt_));
+    eng::UITemplate::RegisterFolder(engine_->resources());
+    if (!OpenSave(&error)) return StartFailed(error);
     StartAds(ads);
 
-    engine_->RegisterScene("S0", BuildDemoScene);
+    BootHooks hooks;
+    hooks.privacyUrl = privacyUrl;
+    hooks.startFailed = [this](const std::string& reason) {
+        startFailure_ = reason;
+        engine_->RequestQuit();
+    };
+    if (!window_->isNull()) {
+        hooks.openUrl = [](const std::string& url) {
+            if (std::string why; !plat::OpenUrl(url, &why)) eng::Log::Error("privacy: cannot open the browser: {}", why);
+        };
+    }
+    RegisterBootScenes(*engine_, hooks);
+    engine_->RegisterScene("Demo", BuildDemoScene);
     engine_->RegisterScene("Props", BuildPropSheetScene);
     RegisterGameScenes(*engine_);
     if (!opt_.map.empty()) {
@@ -160,69 +242,98 @@ std::optional<int> App::Start() {
             return Fail(2, fmt::format("--map: no map named '{}' in {}", opt_.map, maps.string()));
         BaseGameControl::MapOverride = "Map/" + opt_.map;
     }
-    const int levels = static_cast<int>(DataContral::CurrentWorld()->Levels.size());
-    if (opt_.level > levels) return Fail(2, fmt::format("--level: there are levels 1 to {}, got {}", levels, opt_.level));
-    if (opt_.lastLevel > levels)
-        return Fail(2, fmt::format("--levels: there are levels 1 to {}, got {}-{}", levels, opt_.firstLevel, opt_.lastLevel));
-    if (opt_.level > 0) DataContral::CurrentWorld()->AddLevel(opt_.level - 1);
-    if (opt_.balance) {
-        window_ = plat::CreateNullWindow(opt_.width, opt_.height);
-        return std::nullopt;
+    const std::string scene = fallback_ ? std::string(Const::MainScene) : opt_.scene;
+    if (!engine_->HasScene(scene)) {
+        return Fail(2, fmt::format("--scene: no scene named '{}' (the registered scenes: {})", scene,
+                                   fmt::join(engine_->SceneNames(), ", ")));
     }
+    // The boot scene loads the data at its first frame; any other scene is started directly.
+    if ((scene != "S0" || opt_.balance) && !StartDirect(&error)) return StartFailed(error);
+    if (const std::string problem = CheckLevelOption(); !problem.empty()) return Fail(2, problem);
+    if (opt_.balance) return std::nullopt;
     // Until the main screen exists, a play scene starts its game as soon as it is set up, as the
     // main screen's start button would.
     GameSupport::SceneStartCB = [] { StartMainGame(); };
-    if (!engine_->HasScene(opt_.scene)) {
-        return Fail(2, fmt::format("--scene: no scene named '{}' (the registered scenes: {})", opt_.scene,
-                                   fmt::join(engine_->SceneNames(), ", ")));
-    }
-    engine_->LoadSceneNow(opt_.scene);
-    window_ = opt_.headless ? plat::CreateNullWindow(opt_.width, opt_.height) : OpenWindow(opt_, *engine_);
-    if (!window_) return 1;
+    engine_->LoadSceneNow(scene);
     if (!window_->isNull()) AdVideoOverlay::Create();
     state_ = AppState::Sections(*engine_);
-    if (opt_.autoplay) autoplay_.Set(true);
+    if (opt_.autoplay || fallback_) autoplay_.Set(true);
     return std::nullopt;
 }
 
-// Opens save.db for the data hub, loads the tables and the save, and starts the frame hub and the
-// offline control. False, with the reason in *error, when the game cannot start.
-bool App::StartData(std::string* error) {
-    engine_->resources().SetRoot(ResourceRoot(opt_));
-    eng::UITemplate::RegisterFolder(engine_->resources());
+std::optional<int> App::StartFailed(const std::string& reason) {
+    const std::string where = opt_.logFile.empty() ? "the log went to the terminal (start with --log FILE to keep it)"
+                                                   : "the log is in " + opt_.logFile;
+    const std::string message = "Slime Feast cannot start:\n" + reason + "\n\n" + where;
+    std::fprintf(stderr, "%s\n", message.c_str());
+    if (window_ && !window_->isNull()) {
+        if (std::string why; !plat::ShowErrorBox("Slime Feast", message, &why)) {
+            std::fprintf(stderr, "(no message box: %s)\n", why.c_str());
+        }
+    }
+    return 2;
+}
 
-    if (opt_.balance) {
-        // The report plays on a profile of its own that is never written anywhere.
+// Opens the save store: save.db in the save directory, or a profile in memory for the balance
+// report and the game played without a display. False, with the reason, when it cannot be used.
+bool App::OpenSave(std::string* error) {
+    if (opt_.balance || fallback_) {
+        // These games are played on a profile of their own that is never written anywhere.
         DataContral::Store = std::make_shared<MemorySaveStore>();
-        if (!DataContral::LoadData({}, error)) return false;
-        eng::GameObject::Create("GameSupport")->AddComponent<GameSupport>();
         return true;
     }
     const std::filesystem::path dir = SaveDirectory(opt_, error);
     if (dir.empty()) return false;
     std::filesystem::path aside;
     auto kv = plat::KeyValueStore::Open(dir / "save.db", error, &aside);
-    if (!kv) return false;
+    if (!kv) {
+        *error = "the save " + (dir / "save.db").string() + " cannot be used: " + *error;
+        return false;
+    }
     if (!aside.empty()) {
         eng::Log::Error("{} was no save database; moved it to {} and started a fresh one", kv->path().string(),
                         aside.string());
     }
     DataContral::Store = std::make_shared<SaveStoreOver<plat::KeyValueStore>>(std::move(kv));
-    if (!DataContral::LoadData({}, error)) return false;
-
-    const WorldModel& world = *DataContral::CurrentWorld();
-    eng::Log::Info("save {}: level {} (index {}), coins {}, diamonds {}, run coins {}", (dir / "save.db").string(),
-                   world.CurrentLevel() + 1, world.CurrentLevel(), world.GetCurrency(CurrencyType::Coin),
-                   world.GetCurrency(CurrencyType::Diamond), world.GetCurrency(CurrencyType::RunCoin));
-    eng::GameObject::Create("GameSupport")->AddComponent<GameSupport>();
-    auto* offline = eng::GameObject::Create("OfflineControl");
-    eng::GameObject::DontDestroyOnLoad(offline);
-    offline->AddComponent<OfflineControl>()->Init();
     return true;
 }
 
-// The ad service and the bridge over it, with the analytics log beside the save. The bridge is
-// started here until the boot scene starts it.
+// What the boot scene does before its first scene, for a scene started by name: the data, the
+// frame hub, the offline check and the ad bridge. False, with the reason, when the data cannot be
+// used.
+bool App::StartDirect(std::string* error) {
+    if (!DataContral::LoadData({}, error)) return false;
+    const WorldModel& world = *DataContral::CurrentWorld();
+    eng::Log::Info("save: level {} (index {}), coins {}, diamonds {}, run coins {}", world.CurrentLevel() + 1,
+                   world.CurrentLevel(), world.GetCurrency(CurrencyType::Coin), world.GetCurrency(CurrencyType::Diamond),
+                   world.GetCurrency(CurrencyType::RunCoin));
+    if (!GameSupport::Inst) eng::GameObject::Create("GameSupport")->AddComponent<GameSupport>();
+    if (!opt_.balance) {
+        auto* offline = eng::GameObject::Create("OfflineControl");
+        eng::GameObject::DontDestroyOnLoad(offline);
+        offline->AddComponent<OfflineControl>()->Init();
+    }
+    SDKManager::Inst->Init();
+    return true;
+}
+
+// --level, once the data is loaded (at once for a direct start; before the first scene for the
+// boot). The problem, or empty.
+std::string App::CheckLevelOption() {
+    if (opt_.level == 0 && opt_.lastLevel == 0) return {};
+    if (!DataContral::CurrentWorld()) {
+        return "--level and --levels need the data before the first frame: give --scene Play (or --balance)";
+    }
+    const int levels = static_cast<int>(DataContral::CurrentWorld()->Levels.size());
+    if (opt_.level > levels) return fmt::format("--level: there are levels 1 to {}, got {}", levels, opt_.level);
+    if (opt_.lastLevel > levels)
+        return fmt::format("--levels: there are levels 1 to {}, got {}-{}", levels, opt_.firstLevel, opt_.lastLevel);
+    if (opt_.level > 0) DataContral::CurrentWorld()->AddLevel(opt_.level - 1);
+    return {};
+}
+
+// The ad service and the bridge over it, with the analytics log beside the save. The bridge
+// starts with the boot (or with a direct start).
 void App::StartAds(const ADSettings& ads) {
     const eng::AdSettings& s = ads.values;
     engine_->Service<eng::AdSystem>().Configure(s);
@@ -230,20 +341,24 @@ void App::StartAds(const ADSettings& ads) {
                    plat::MaskedId(s.rewardedVideoId), plat::AdFillText(s.fill), s.loadDelay, s.videoSeconds,
                    plat::AdModeName(s.mode));
     SDKManager* sdk = SDKManager::Create();
+    if (opt_.balance || fallback_) return;  // those games leave no analytics behind
     std::string error;
-    const std::filesystem::path dir = opt_.balance ? std::filesystem::path() : SaveDirectory(opt_, &error);
-    if (opt_.balance) {
-        // the report's games leave no analytics behind
-    } else if (dir.empty() || !sdk->Analytics().Open(dir / "analytics.jsonl", &error)) {
+    const std::filesystem::path dir = SaveDirectory(opt_, &error);
+    if (dir.empty() || !sdk->Analytics().Open(dir / "analytics.jsonl", &error)) {
         eng::Log::Error("analytics events are kept in memory only: {}", error);
     }
-    sdk->Init();
 }
 
 int App::Run() {
     if (opt_.balance) {
         FrameLoop loop(*engine_, *window_, opt_.fixedDt, true, false, &autoplay_);
         return BalanceReport(*engine_, loop, autoplay_, opt_.fixedDt, opt_.games, opt_.firstLevel, opt_.lastLevel).Run();
+    }
+    if (fallback_) {
+        FrameLoop loop(*engine_, *window_, opt_.fixedDt, true, false, &autoplay_);
+        const int status = FallbackGame(*engine_, loop).Run();
+        loop.Quit();
+        return status;
     }
     const bool windowed = !window_->isNull();
     const bool shoot = !opt_.screenshot.empty();
@@ -273,5 +388,7 @@ int App::Run() {
         status = 1;
     }
     loop.Quit();
+    // The boot stopped: the data could not be used.
+    if (!startFailure_.empty()) return *StartFailed(startFailure_);
     return status;
 }

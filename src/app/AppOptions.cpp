@@ -72,7 +72,7 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
     app.add_option("--script", opt.script,
                    "run the commands of this file, one a line, then exit: status 0 when every line succeeded, 1 at the "
                    "first that failed (the commands: docs/architecture.md, Automation)");
-    app.add_option("--scene", opt.scene, "start in this registered scene: Play, TutorialPlay, the UI demo S0 or the model kit Props (default Play)");
+    app.add_option("--scene", opt.scene, "start in this registered scene instead of the boot S0: Play, TutorialPlay, the UI demo Demo or the model kit Props");
     app.add_option("--map", opt.map,
                    "play on this map from resources/Maps, e.g. Map_Test (default: the level's own map Map_<index>, "
                    "and Map_Tutorial in TutorialPlay)");
@@ -87,6 +87,8 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
     app.add_option("--games", opt.games, "games per level and mode of the balance report (default 3)")->check(kWholePositive);
     std::string levels;
     app.add_option("--levels", levels, "levels of the balance report, A-B or A (default: every level)");
+    app.add_option("--privacy-url", opt.privacyUrl,
+                   "the privacy-policy address the consent screen opens (http or https; default: Settings/GameSettings.json)");
     app.add_option("--ad-settings", opt.adSettings, "ad network settings file (default: the development settings)");
     // Every ad option adds its setting in the order given; the settings check the formats.
     auto adOption = [&](const char* flag, const char* setting, const char* help) {

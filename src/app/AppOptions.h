@@ -17,7 +17,8 @@ struct AppOptions {
     std::string font;
     std::string saveDir;
     std::string script;
-    std::string scene = "Play";
+    std::string scene = "S0";
+    std::string privacyUrl;  // empty: the game settings file's
     std::string map;  // empty: the level's own map (the tutorial scene: the tutorial map)
     bool autoplay = false;
     int level = 0;  // 1-based level to start on; 0: the save's own

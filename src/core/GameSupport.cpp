@@ -6,11 +6,16 @@
 #include "engine/Shader.h"
 #include "engine/Time.h"
 #include "model/DataContral.h"
+#include "ui/UIRoot.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 const std::string kShaderClock = "globalUnscaledTime";
+// The intermediate scene of the masked switch, and the fade into it.
+constexpr std::string_view kMaskedScene{"LoadScene"};
+constexpr float kMaskFade = 0.5f;
 }  // namespace
 
 void GameSupport::ActionList::Add(EvtListener action) {
@@ -52,7 +57,17 @@ void GameSupport::RemoveListener_FreeUpdate(const EvtListener& action) {
 void GameSupport::LoadScene(const std::string& name, std::function<void()> startCB) {
     SceneName = name;
     SceneStartCB = std::move(startCB);
-    eng::Engine::Get().LoadScene(name);
+    eng::Engine& engine = eng::Engine::Get();
+    if (!engine.HasScene(kMaskedScene)) {
+        eng::Log::Error("LoadScene: no scene {} to switch through; loading {} directly", kMaskedScene, name);
+        engine.LoadScene(name);
+        return;
+    }
+    if (!UIRoot::Inst) {
+        engine.LoadScene(kMaskedScene);
+        return;
+    }
+    UIRoot::Inst->SetMask(1.0f, kMaskFade, [] { eng::Engine::Get().LoadScene(kMaskedScene); });
 }
 
 void GameSupport::RunSceneStartCB() {

@@ -61,9 +61,9 @@ public:
     // Removes the action from every bucket.
     static void RemoveListener_FreeUpdate(const EvtListener& action);
 
-    // Switches to the scene name; startCB (may be empty) waits in SceneStartCB for the next game
-    // controller, which runs it through RunSceneStartCB. The fade through the scene "LoadScene"
-    // comes with the panel root's mask; until then the switch is direct.
+    // The masked switch to the scene name: the mask fades in over 0.5 s, the scene "LoadScene"
+    // loads, and that one loads name and fades the mask out. startCB (may be empty) waits in
+    // SceneStartCB for the next game controller, which runs it through RunSceneStartCB.
     static void LoadScene(const std::string& name, std::function<void()> startCB);
     // Runs SceneStartCB once, if set, and clears it.
     static void RunSceneStartCB();

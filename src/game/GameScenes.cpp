@@ -141,7 +141,7 @@ void BuildPlayScene(bool withBoss) {
 
 }  // namespace
 
-void EnsurePersistentServices() {
+void EnsureBootServices() {
     RegisterGameTemplates(eng::Resources::Get());
     if (!GameSupport::Inst) eng::GameObject::Create("GameSupport")->AddComponent<GameSupport>();
     ToolManager::inst();
@@ -154,6 +154,10 @@ void EnsurePersistentServices() {
         eng::GameObject::DontDestroyOnLoad(input);
         UIRoot::Create();
     }
+}
+
+void EnsurePersistentServices() {
+    EnsureBootServices();
     if (!AudioControl::Inst()) {
         auto* audio = eng::GameObject::Create("AudioControl")->AddComponent<AudioControl>();
         audio->Preloading();

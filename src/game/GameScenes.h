@@ -9,10 +9,15 @@ class Engine;
 // the joystick on a screen canvas and the lights; "Play" adds the boss arena "BossMap".
 void RegisterGameScenes(eng::Engine& engine);
 
+// What the boot scene makes at its creation, when missing: the templates, the frame hub,
+// ToolManager, the three pool roots in their order and the panel root with its input module.
+void EnsureBootServices();
+
 // Makes what the boot scene owns when it is missing (the frame hub, ToolManager, the pool roots,
 // the panel root with its input module, the sound service, the showcase rig) and registers the
 // templates the play scenes use (maps, slime, bosses, clock, in-game screens, unit materials).
-// Safe to call again: what exists is kept.
+// Safe to call again: what exists is kept. The showcase rig reads the tables: call it after they
+// are loaded.
 void EnsurePersistentServices();
 
 // What the main screen's start button does: opens the in-game HUD and starts the game.

@@ -36,7 +36,7 @@ public:
         options.headless = true;
         options.saveDir = dir.string();
         options.resourceRoot = SLIME_RESOURCE_DIR;
-        options.scene = "S0";  // the UI demo: its panels are what these scripts drive
+        options.scene = "Demo";  // the UI demo: its panels are what these scripts drive
     }
     void TearDown() override {
         app.reset();

@@ -86,7 +86,7 @@ TEST_F(AppTest, ClockMovesTheWallClockTheCalendarReadsAndQuitSavesIt) {
 TEST_F(AppTest, AnUnknownSceneOrAnUnreadableScriptStopsStartUpWithStatusTwo) {
     options.scene = "Nowhere";
     EXPECT_EQ(RunScript("frames 1\n"), 2);
-    options.scene = "S0";
+    options.scene = "Demo";
     app.reset();
     options.script = (dir / "missing.script").string();
     app = std::make_unique<App>(options);

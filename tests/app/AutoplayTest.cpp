@@ -110,7 +110,7 @@ TEST_F(AutoplayTest, AGamePaysItsShareOfTheRewardAtLeast200AndAdvancesOnlyAtFull
     const Case cases[] = {{600, 0.5f, 300}, {600, 0.1f, 200}, {1300, 0.9999f, 1299}, {600, 1.5f, 600}, {600, -1.0f, 200}};
     for (const Case& c : cases) EXPECT_EQ(GameReward::Coins(c.reward, c.progress), c.coins) << c.reward << " x " << c.progress;
 
-    options.scene = "S0";
+    options.scene = "Demo";
     ASSERT_EQ(RunScript("frames 1\n"), 0);
     WorldModel& world = *DataContral::CurrentWorld();
     world.EvolveSystem->Size.AddLV();

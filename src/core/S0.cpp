@@ -1,0 +1,110 @@
+#include "core/S0.h"
+
+#include "core/Const.h"
+#include "core/OfflineControl.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "game/GameScenes.h"
+#include "model/DataContral.h"
+#include "present/AudioControl.h"
+#include "sdk/SDKManager.h"
+#include "ui/UIRoot.h"
+#include "ui/screens/LoadPanel.h"
+#include "ui/screens/PrivacyPanel.h"
+
+namespace {
+
+constexpr int kTargetFrameRate = 120;
+
+// A persistent object holding a T, made when none exists.
+template <class T>
+T* Persistent(const char* name, bool exists) {
+    if (exists) return nullptr;
+    eng::GameObject* go = eng::GameObject::Create(name);
+    eng::GameObject::DontDestroyOnLoad(go);
+    return go->AddComponent<T>();
+}
+
+}  // namespace
+
+const std::string& S0::FirstScene() {
+    if (DataContral::TestLv != -1) return Const::RunScene;
+    if (DataContral::playerData && DataContral::playerData->ShowNewTutorial) return Const::TutorialScene;
+    return Const::MainScene;
+}
+
+void S0::Awake() {
+    // The pool roots first ("Pool/Pool_OBJ", "Pool/Pool_Effect", "Pool/Pool_Sound"), then the other
+    // services that outlive the boot scene. The showcase rig needs the tables: it comes later.
+    EnsureBootServices();
+    Persistent<AudioControl>("AudioControl", AudioControl::Inst() != nullptr);
+    Persistent<OfflineControl>("OfflineControl", OfflineControl::Inst != nullptr);
+    SDKManager::Create();
+}
+
+void S0::Start() {
+    // The engine paces frames itself (the app's frame loop): there is no rate to set from here.
+    eng::Log::Info("boot: target frame rate {} is the frame loop's to keep", kTargetFrameRate);
+    if (UIRoot::Inst) UIRoot::Inst->Add<LoadPanel>();
+    if (AudioControl* audio = AudioControl::Inst()) audio->Preloading();
+    std::string error;
+    if (!DataContral::LoadData([this] { InitFinishCB(); }, &error)) {
+        state_ = State::Failed;
+        eng::Log::Error("boot: start-up stops: {}", error);
+        if (Hooks.startFailed) Hooks.startFailed(error);
+    }
+}
+
+void S0::InitFinishCB() {
+    state_ = State::DataLoaded;
+    if (DataContral::playerData->IsAgreePrivacy) {
+        StartRoutine(IInit());
+        return;
+    }
+    state_ = State::WaitingForConsent;
+    PrivacyPanel* privacy = UIRoot::Inst ? UIRoot::Inst->Add<PrivacyPanel>() : nullptr;
+    if (!privacy) {
+        eng::Log::Error("boot: the consent screen cannot open; the game cannot start without consent");
+        return;
+    }
+    privacy->PrivacyUrl = Hooks.privacyUrl;
+    privacy->OpenUrl = Hooks.openUrl;
+    eng::Ref<S0> self(this);
+    privacy->CloseCB = [self](bool agreed) {
+        if (self) self->OnConsent(agreed);
+    };
+}
+
+void S0::OnConsent(bool agreed) {
+    // Refused: the panel has asked the app to quit; the boot waits here until it does.
+    if (agreed) StartRoutine(IInit());
+}
+
+eng::Routine S0::IInit() {
+    state_ = State::StartingAds;
+    SDKManager* sdk = SDKManager::Create();
+    sdk->Init();
+    while (!SDKManager::Inst || !SDKManager::Inst->IsReadey) co_await eng::NextFrame();
+    if (DataContral::playerData->ShowNewTutorial) SDKManager::Inst->SendEvent("load");
+    eng::Log::Info("start");
+    if (OfflineControl::Inst) OfflineControl::Inst->Init();
+    if (AudioControl* audio = AudioControl::Inst()) audio->Init();
+    // The showcase rig is built from the skin and wing tables, loaded by now.
+    EnsurePersistentServices();
+    if (LoadPanel* load = UIRoot::Inst ? UIRoot::Inst->Get<LoadPanel>() : nullptr) load->Show(kLoadBarSeconds, {});
+
+    const std::string& scene = FirstScene();
+    if (scene == Const::TutorialScene) {
+        if (WorldModel* world = DataContral::CurrentWorld()) world->IsTutorial = true;
+    }
+    eng::Engine& engine = eng::Engine::Get();
+    if (!engine.HasScene(scene)) {
+        state_ = State::Stuck;
+        eng::Log::Error("boot: the first scene '{}' is not part of this build (runner test level {}); the boot stays here",
+                        scene, DataContral::TestLv);
+        co_return;
+    }
+    state_ = State::FirstSceneLoading;
+    engine.LoadScene(scene);
+}
