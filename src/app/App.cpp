@@ -9,6 +9,7 @@
 #include "app/ScriptRunner.h"
 #include "core/BootScenes.h"
 #include "core/Const.h"
+#include "core/S0.h"
 #include "core/GameSupport.h"
 #include "game/BaseGameControl.h"
 #include "game/GameScenes.h"
@@ -285,6 +286,7 @@ bool App::OpenSave(std::string* error) {
     const std::filesystem::path dir = SaveDirectory(opt_, error);
     if (dir.empty()) return false;
     std::filesystem::path aside;
+    eng::Log::Info("save: {}", (dir / "save.db").string());
     auto kv = plat::KeyValueStore::Open(dir / "save.db", error, &aside);
     if (!kv) {
         *error = "the save " + (dir / "save.db").string() + " cannot be used: " + *error;
@@ -303,10 +305,7 @@ bool App::OpenSave(std::string* error) {
 // used.
 bool App::StartDirect(std::string* error) {
     if (!DataContral::LoadData({}, error)) return false;
-    const WorldModel& world = *DataContral::CurrentWorld();
-    eng::Log::Info("save: level {} (index {}), coins {}, diamonds {}, run coins {}", world.CurrentLevel() + 1,
-                   world.CurrentLevel(), world.GetCurrency(CurrencyType::Coin), world.GetCurrency(CurrencyType::Diamond),
-                   world.GetCurrency(CurrencyType::RunCoin));
+    S0::LogProfile();
     if (!GameSupport::Inst) eng::GameObject::Create("GameSupport")->AddComponent<GameSupport>();
     if (!opt_.balance) {
         auto* offline = eng::GameObject::Create("OfflineControl");

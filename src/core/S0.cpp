@@ -34,6 +34,14 @@ const std::string& S0::FirstScene() {
     return Const::MainScene;
 }
 
+void S0::LogProfile() {
+    const WorldModel* world = DataContral::CurrentWorld();
+    if (!world) return;
+    eng::Log::Info("save: level {} (index {}), coins {}, diamonds {}, run coins {}", world->CurrentLevel() + 1,
+                   world->CurrentLevel(), world->GetCurrency(CurrencyType::Coin), world->GetCurrency(CurrencyType::Diamond),
+                   world->GetCurrency(CurrencyType::RunCoin));
+}
+
 void S0::Awake() {
     // The pool roots first ("Pool/Pool_OBJ", "Pool/Pool_Effect", "Pool/Pool_Sound"), then the other
     // services that outlive the boot scene. The showcase rig needs the tables: it comes later.
@@ -44,8 +52,8 @@ void S0::Awake() {
 }
 
 void S0::Start() {
-    // The engine paces frames itself (the app's frame loop): there is no rate to set from here.
-    eng::Log::Info("boot: target frame rate {} is the frame loop's to keep", kTargetFrameRate);
+    // The engine has no frame-rate setting: the app's frame loop paces a played window itself.
+    eng::Log::Info("boot: no target frame rate to set ({} fps is the frame loop's own pace)", kTargetFrameRate);
     if (UIRoot::Inst) UIRoot::Inst->Add<LoadPanel>();
     if (AudioControl* audio = AudioControl::Inst()) audio->Preloading();
     std::string error;
@@ -58,6 +66,7 @@ void S0::Start() {
 
 void S0::InitFinishCB() {
     state_ = State::DataLoaded;
+    LogProfile();
     if (DataContral::playerData->IsAgreePrivacy) {
         StartRoutine(IInit());
         return;

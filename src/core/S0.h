@@ -24,6 +24,8 @@ public:
     // "RunPlay" while DataContral::TestLv is set, else "TutorialPlay" while the first-game
     // tutorial is pending, else "Play".
     static const std::string& FirstScene();
+    // Logs the loaded profile's level and currencies.
+    static void LogProfile();
 
 protected:
     void Awake() override;
