@@ -11,6 +11,7 @@
 #include "ui/screens/InfoPanel.h"
 #include "ui/screens/LoadPanel.h"
 #include "ui/screens/PrivacyPanel.h"
+#include "ui/screens/MainPanel.h"
 
 void RegisterGameScreens(eng::Resources& resources) {
     eng::RegisterUiShapes(resources);
@@ -21,5 +22,6 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<LoadPanel>(resources);
     UIRoot::RegisterPanel<PrivacyPanel>(resources);
     UIRoot::RegisterPanel<InfoPanel>(resources);
+    UIRoot::RegisterPanel<MainPanel>(resources);
     if (!resources.HasTemplate(UIRoot::PanelPath(ADPanel::kTypeName))) UIRoot::RegisterPanel<ADPanel>(resources);
 }
