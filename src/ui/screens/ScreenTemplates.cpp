@@ -8,6 +8,7 @@
 #include "ui/screens/ClockPanel.h"
 #include "ui/screens/DeathPanel.h"
 #include "ui/screens/GamePanel.h"
+#include "ui/screens/VideoPanel.h"
 
 void RegisterGameScreens(eng::Resources& resources) {
     eng::RegisterUiShapes(resources);
@@ -15,5 +16,6 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<DeathPanel>(resources);
     UIRoot::RegisterPanel<ClockPanel>(resources);
     UIRoot::RegisterPanel<BossPanel>(resources);
+    UIRoot::RegisterPanel<VideoPanel>(resources);
     if (!resources.HasTemplate(UIRoot::PanelPath(ADPanel::kTypeName))) UIRoot::RegisterPanel<ADPanel>(resources);
 }
