@@ -12,6 +12,7 @@
 #include "ui/screens/LoadPanel.h"
 #include "ui/screens/PrivacyPanel.h"
 #include "ui/screens/MainPanel.h"
+#include "ui/screens/VideoPanel.h"
 
 void RegisterGameScreens(eng::Resources& resources) {
     eng::RegisterUiShapes(resources);
@@ -23,5 +24,6 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<PrivacyPanel>(resources);
     UIRoot::RegisterPanel<InfoPanel>(resources);
     UIRoot::RegisterPanel<MainPanel>(resources);
+    UIRoot::RegisterPanel<VideoPanel>(resources);
     if (!resources.HasTemplate(UIRoot::PanelPath(ADPanel::kTypeName))) UIRoot::RegisterPanel<ADPanel>(resources);
 }

@@ -17,6 +17,7 @@ public:
     }
 };
 
-// Registers GamePanel, DeathPanel, ClockPanel, BossPanel and MainPanel from their layouts under the resource
-// root, the ADPanel their videos open (unless registered already), and the shapes they use.
+// Registers the game screens (the HUD, its prompts, the main screen, the loading, consent and
+// service screens) from their layouts under the resource root, the ADPanel their videos open
+// (unless registered already), and the shapes they use.
 void RegisterGameScreens(eng::Resources& resources);
