@@ -252,9 +252,6 @@ std::optional<int> App::Start() {
     if ((scene != "S0" || opt_.balance) && !StartDirect(&error)) return StartFailed(error);
     if (const std::string problem = CheckLevelOption(); !problem.empty()) return Fail(2, problem);
     if (opt_.balance) return std::nullopt;
-    // Until the main screen exists, a play scene starts its game as soon as it is set up, as the
-    // main screen's start button would.
-    GameSupport::SceneStartCB = [] { StartMainGame(); };
     engine_->LoadSceneNow(scene);
     if (!window_->isNull()) AdVideoOverlay::Create();
     state_ = AppState::Sections(*engine_);

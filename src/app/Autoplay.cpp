@@ -14,8 +14,13 @@
 #include "ui/screens/ClockPanel.h"
 #include "ui/screens/DeathPanel.h"
 #include "ui/screens/GamePanel.h"
+#include "ui/screens/MainPanel.h"
 
 namespace {
+
+// Screens the bot answers by name.
+constexpr std::string_view kVideoPanel{"VideoPanel"};
+constexpr std::string_view kCompletePanel{"CompletePanel"};
 
 // The stick the slime listens to, while it shows (hidden outside the timed phase and under prompts).
 eng::Joystick* VisibleJoystick() {
@@ -31,6 +36,14 @@ void Click(const eng::Ref<eng::Button>& button, Panel* panel, void (Panel::*fall
     } else {
         (panel->*fallback)();
     }
+}
+
+// The button at path under the open panel named typeName, when a finger could press it now.
+eng::Button* PressableButton(const UIRoot& ui, std::string_view typeName, std::string_view path) {
+    const BasePanel* panel = ui.FindByTypeName(typeName);
+    const eng::Transform* node = panel ? panel->transform()->Find(path) : nullptr;
+    eng::Button* button = node ? node->gameObject()->GetComponent<eng::Button>() : nullptr;
+    return button && button->isActiveAndEnabled() && button->interactable() ? button : nullptr;
 }
 
 }  // namespace
@@ -58,6 +71,17 @@ void Autoplay::AnswerPrompts() {
     }
 }
 
+void Autoplay::AnswerScreens(const BaseGameControl& game) {
+    UIRoot* ui = UIRoot::Inst;
+    if (!ui) return;
+    if (!game.IsStartGame && !game.IsEndGame) {
+        if (eng::Button* start = PressableButton(*ui, MainPanel::kTypeName, "Root/Middle/Start")) start->onClick.Invoke();
+    }
+    if (eng::Button* ok = PressableButton(*ui, kVideoPanel, "Root/OK")) ok->onClick.Invoke();
+    // The plain reward, never the video.
+    if (eng::Button* take = PressableButton(*ui, kCompletePanel, "Root/Main/Other/Close")) take->onClick.Invoke();
+}
+
 void Autoplay::FirstTap(eng::Engine& engine) {
     const glm::vec2 centre{engine.screenWidth() * 0.5f, engine.screenHeight() * 0.5f};
     if (tapDown_) {
@@ -78,6 +102,7 @@ void Autoplay::Tick(eng::Engine& engine) {
     if (!game) return;
     FirstTap(engine);
     AnswerPrompts();
+    AnswerScreens(*game);
     if (tapDown_ || game->IsEndGame || game->BossStage()) return;
     if (eng::Joystick* stick = VisibleJoystick()) steer_.Steer(*game, *stick, engine.time().time);
 }

@@ -4,11 +4,14 @@
 namespace eng {
 class Engine;
 }
+class BaseGameControl;
 
 // The bot (--autoplay, the script's autoplay command). While on, it looks at the game once before
 // every frame: it steers the slime through the scene's joystick (AutoplaySteer), declines the
 // extra-time offer and the clock prompt through their close buttons, holds the fire button in the
-// boss stage and makes the first tap of a game that waits for one.
+// boss stage, makes the first tap of a game that waits for one, presses the main screen's Start
+// while no game runs, dismisses the tutorial video once its OK shows and takes the results
+// screen's plain reward once it can be taken.
 class Autoplay {
 public:
     void Set(bool on);
@@ -19,6 +22,7 @@ public:
 
 private:
     void AnswerPrompts();
+    void AnswerScreens(const BaseGameControl& game);
     // The first tap a tutorial game waits for: down now, up at the next tick.
     void FirstTap(eng::Engine& engine);
 
