@@ -8,6 +8,7 @@
 #include "model/EvolveModel.h"
 #include "model/LevelModel.h"
 #include "model/WorldModel.h"
+#include "platform/KeyValueStore.h"
 #include "ui/screens/GamePanel.h"
 
 namespace {
@@ -121,6 +122,37 @@ TEST_F(AutoplayTest, AGamePaysItsShareOfTheRewardAtLeast200AndAdvancesOnlyAtFull
     EXPECT_EQ(world.CurrentLevel(), 1);
     EXPECT_EQ(world.EvolveSystem->Size.LV(), 0) << "a new level starts without upgrades";
     EXPECT_FLOAT_EQ(world.GetCurrency(CurrencyType::Coin), 1194);
+}
+
+TEST_F(AutoplayTest, TheBotStartsFromTheMainScreenAndDismissesTheTutorialVideo) {
+    // A player past the first games: the main screen waits for Start.
+    options.map.clear();
+    ASSERT_EQ(RunScript("frames 1\n"), 0);
+    auto setTutorial = [this](bool pending) {
+        app.reset();
+        auto kv = plat::KeyValueStore::Open(dir / "save.db");
+        ASSERT_TRUE(kv);
+        nlohmann::json player = nlohmann::json::parse(kv->Get("PlayerInfo").value_or("{}"));
+        player["ShowNewTutorial"] = pending;
+        ASSERT_TRUE(kv->Set("PlayerInfo", player.dump()));
+    };
+    setTutorial(false);
+    EXPECT_EQ(RunScript("frames 60\n"
+                        "expect panels == [\"MainPanel\"]\n"
+                        "expect game.started == false\n"
+                        "autoplay on\n"
+                        "until game.started == true 1\n"
+                        "expect panels contains GamePanel\n"),
+              0);
+    // The tutorial game opens its video; the bot takes the OK as soon as it shows.
+    setTutorial(true);
+    options.scene = "TutorialPlay";
+    EXPECT_EQ(RunScript("until panels contains VideoPanel 2\n"
+                        "autoplay on\n"
+                        "wait 3.5\n"
+                        "expect panels contains VideoPanel\n"
+                        "until panels == [\"MainPanel\",\"GamePanel\"] 1\n"),
+              0);
 }
 
 }  // namespace
