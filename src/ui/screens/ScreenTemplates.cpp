@@ -11,6 +11,7 @@
 #include "ui/screens/GamePanel.h"
 #include "ui/screens/InfoPanel.h"
 #include "ui/screens/LoadPanel.h"
+#include "ui/screens/MainPanel.h"
 #include "ui/screens/PrivacyPanel.h"
 
 void RegisterGameScreens(eng::Resources& resources) {
@@ -23,5 +24,6 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<LoadPanel>(resources);
     UIRoot::RegisterPanel<PrivacyPanel>(resources);
     UIRoot::RegisterPanel<InfoPanel>(resources);
+    UIRoot::RegisterPanel<MainPanel>(resources);
     if (!resources.HasTemplate(UIRoot::PanelPath(ADPanel::kTypeName))) UIRoot::RegisterPanel<ADPanel>(resources);
 }

@@ -17,6 +17,6 @@ public:
     }
 };
 
-// Registers GamePanel, DeathPanel, ClockPanel and BossPanel from their layouts under the resource
+// Registers GamePanel, DeathPanel, ClockPanel, BossPanel and MainPanel from their layouts under the resource
 // root, the ADPanel their videos open (unless registered already), and the shapes they use.
 void RegisterGameScreens(eng::Resources& resources);
