@@ -28,7 +28,7 @@ TEST_F(CompletePanelTest, AWatchedVideoPaysTheMultipleShownWhenTheButtonWasPress
 
     WatchVideo();
     EXPECT_FALSE(panel->IsVideoPending());
-    Run(kFlightSeconds + 0.05);
+    Run(kFlightSeconds + kSlack);
     EXPECT_FLOAT_EQ(Coins(), before + multiplied);
 }
 
@@ -41,7 +41,7 @@ TEST_F(CompletePanelTest, AVideoThatIsNotWatchedPaysThePlainReward) {
         const float before = Coins();
         panel->ADButtonBtnCB();
         WatchVideo();
-        Run(kFlightSeconds);
+        Run(kFlightSeconds + kSlack);
         EXPECT_FLOAT_EQ(Coins(), before + 500.0f);
         ui->Close<CompletePanel>(true);
         ui->Close<GamePanel>(true);
@@ -58,9 +58,9 @@ TEST_F(CompletePanelTest, ThePlainRewardIsTakenOnceAndNothingElseAfterIt) {
     panel->CloseBtnCB();
     panel->ADButtonBtnCB();
     EXPECT_FALSE(panel->IsVideoPending()) << "no video after the choice";
-    Run(kFlightSeconds + 0.05);
+    Run(kFlightSeconds + kSlack);
     EXPECT_FLOAT_EQ(Coins(), before + 500.0f);
-    Run(kFlightSeconds);
+    Run(kFlightSeconds + kSlack);
     EXPECT_FLOAT_EQ(Coins(), before + 500.0f);
 }
 
@@ -70,9 +70,9 @@ TEST_F(CompletePanelTest, WhileTheVideoIsOutTheCloseButtonTakesNothing) {
     const float before = Coins();
     panel->ADButtonBtnCB();
     panel->CloseBtnCB();
-    Run(kFlightSeconds + 0.05);  // no time passes while the video plays
+    Run(kFlightSeconds + kSlack);  // no time passes while the video plays
     WatchVideo();
-    Run(kFlightSeconds + 0.05);
+    Run(kFlightSeconds + kSlack);
     EXPECT_FLOAT_EQ(Coins(), before + panel->MultipleMoney) << "the video's reward alone";
 }
 
@@ -83,7 +83,7 @@ TEST_F(CompletePanelTest, AVideoAnswerAfterTheResultsWentPaysNothing) {
     panel->ADButtonBtnCB();
     ui->Close<CompletePanel>(true);
     WatchVideo();
-    Run(kFlightSeconds + 0.05);
+    Run(kFlightSeconds + kSlack);
     EXPECT_FLOAT_EQ(Coins(), before);
 }
 
@@ -107,7 +107,7 @@ TEST_F(CompletePanelTest, TwoSecondsAfterTheChoiceTheMainSceneLoadsBehindTheLoad
 
 TEST_F(CompletePanelTest, WithoutTheMainScreenTheRewardIsCreditedAtOnce) {
     CompletePanel* panel = Open(0.5f, false);
-    Run(kWingSeconds + kMainSeconds + 0.05);
+    Run(kWingSeconds + kMainSeconds + kSlack);
     const float before = Coins();
     panel->CloseBtnCB();
     EXPECT_FLOAT_EQ(Coins(), before + 500.0f);

@@ -21,6 +21,8 @@ public:
     static constexpr double kWingSeconds = 1.3;
     // The result block, from its start until the buttons take input.
     static constexpr double kMainSeconds = 1.65;
+    // Each wait of a routine ends in the first frame after it is due.
+    static constexpr double kSlack = 0.15;
 
     void SetUp() override {
         GameScreensTest::SetUp();
@@ -45,7 +47,7 @@ public:
     // Opens the results and runs until their buttons take input.
     CompletePanel* OpenReady(float progress) {
         CompletePanel* panel = Open(progress);
-        Run(kWingSeconds + kMainSeconds + 0.05);
+        Run(kWingSeconds + kMainSeconds + kSlack);
         EXPECT_FALSE(panel->MaskImg->gameObject()->activeInHierarchy()) << "the buttons take input";
         return panel;
     }

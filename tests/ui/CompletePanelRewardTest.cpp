@@ -88,7 +88,7 @@ TEST_F(CompletePanelTest, EachGameAddsAQuarterToTheWingBarBeforeTheResultBlock) 
     EXPECT_FLOAT_EQ(panel->ShowSkinImg->fillAmount(), 0.75f);
     EXPECT_TRUE(Active(panel->MainImg.get()));
     EXPECT_TRUE(Active(panel->MaskImg.get())) << "the buttons wait for the result block";
-    Run(kMainSeconds);
+    Run(kMainSeconds + kSlack);
     EXPECT_FALSE(Active(panel->MaskImg.get()));
 }
 

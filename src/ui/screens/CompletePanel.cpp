@@ -94,10 +94,11 @@ void CompletePanel::Init() {
     UIRoot* ui = UIRoot::Inst;
     if (MainPanel* main = ui ? ui->Get<MainPanel>() : nullptr) main->ShowCurrency();
     if (CloseBtn) closeClick_ = CloseBtn->onClick.AddListener([this] { CloseBtnCB(); });
-    if (eng::Transform* video = WidgetLookup::Find(t, "Root/Main/Other/ADButton")) {
-        ADButtonBtn = ScreenTemplates::Widget<::ADButton>(*video->gameObject());
-        adButton_ = ADButtonBtn->Btn;
-        if (adButton_) adClick_ = adButton_->onClick.AddListener([this] { ADButtonBtnCB(); });
+    // The result block is hidden, so the video widget wakes (and finds its button) only later.
+    adButton_ = WidgetLookup::Find<eng::Button>(t, "Root/Main/Other/ADButton");
+    if (adButton_) {
+        ADButtonBtn = ScreenTemplates::Widget<::ADButton>(*adButton_->gameObject());
+        adClick_ = adButton_->onClick.AddListener([this] { ADButtonBtnCB(); });
     }
 
     // The HUD stays open (hidden) under the results, so its last size progress is still there.
