@@ -412,8 +412,10 @@ std::string ScriptRunner::Exp(const Args& a) {
     if (!control || !control->Player) return "no game is running";
     if (!control->IsStartGame) return "the game has not started";
     if (control->IsEndGame) return "the game is over";
-    // As a bite gives it: the slime's own bonuses apply.
+    // As a bite gives it: the slime's own bonuses apply, and counted among the frame's bites the
+    // HUD's size progress follows at the end of the frame.
     control->Player->AddEXP(static_cast<float>(exp));
+    ++control->Player->EatNum;
     return {};
 }
 

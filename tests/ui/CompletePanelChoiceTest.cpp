@@ -2,6 +2,7 @@
 
 #include "engine/AdSystem.h"
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "ui/ADButton.h"
 #include "ui/screens/LoadPanel.h"
 
@@ -103,6 +104,16 @@ TEST_F(CompletePanelTest, TwoSecondsAfterTheChoiceTheMainSceneLoadsBehindTheLoad
     EXPECT_EQ(playLoads, 1);
     EXPECT_EQ(engine->activeScene().name(), "Play");
     EXPECT_FLOAT_EQ(Coins(), before + 500.0f);
+}
+
+TEST_F(CompletePanelTest, TheCurrencyBarStaysInFrontOfTheResultsUntilTheyClose) {
+    Open(0.5f);
+    Run(0.2);  // past the main screen's own placement of its bar
+    const eng::Canvas* bar = main->CurrencyTra->gameObject()->GetComponent<eng::Canvas>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->sortingOrder(), MainPanel::kRaisedCurrencyOrder);
+    ui->Close<CompletePanel>(true);
+    EXPECT_LT(bar->sortingOrder(), ui->Get<GamePanel>()->GetCurrentSortLayer()) << "back with the main screen";
 }
 
 TEST_F(CompletePanelTest, WithoutTheMainScreenTheRewardIsCreditedAtOnce) {
