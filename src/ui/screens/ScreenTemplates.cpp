@@ -6,6 +6,7 @@
 #include "ui/UIRoot.h"
 #include "ui/screens/BossPanel.h"
 #include "ui/screens/ClockPanel.h"
+#include "ui/screens/CompletePanel.h"
 #include "ui/screens/DeathPanel.h"
 #include "ui/screens/GamePanel.h"
 #include "ui/screens/InfoPanel.h"
@@ -20,6 +21,7 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<DeathPanel>(resources);
     UIRoot::RegisterPanel<ClockPanel>(resources);
     UIRoot::RegisterPanel<BossPanel>(resources);
+    UIRoot::RegisterPanel<CompletePanel>(resources);
     UIRoot::RegisterPanel<LoadPanel>(resources);
     UIRoot::RegisterPanel<PrivacyPanel>(resources);
     UIRoot::RegisterPanel<InfoPanel>(resources);
