@@ -34,7 +34,7 @@ int FallbackGame::Run() {
         return 1;
     }
     std::printf("size level reached: %d\n", size);
-    std::printf("boss: %s\n", game->Result() ? "beaten" : "won");
+    std::printf("boss fight: %s\n", game->Result() ? "won" : "lost");
     // The results screen pays through the main screen's coin flight; the next game's scene follows.
     const double ended = engine_.time().unscaledTime;
     while (Coins() == coinsBefore && engine_.time().unscaledTime - ended < kRewardCapSeconds && loop_.Step()) {

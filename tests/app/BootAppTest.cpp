@@ -106,7 +106,7 @@ TEST_F(BootAppTest, WithoutADisplayOneGameIsPlayedHeadlessAndSummed) {
     EXPECT_NE(out.find("no display found"), std::string::npos) << out;
     EXPECT_NE(out.find("level 1: the bot plays"), std::string::npos) << out;
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(out, m, std::regex("size level reached: (\\d+)\nboss: (beaten|won)\n"))) << out;
+    ASSERT_TRUE(std::regex_search(out, m, std::regex("size level reached: (\\d+)\nboss fight: (won|lost)\n"))) << out;
     EXPECT_GE(std::stoi(m[1]), 2) << "the bot grows the slime";
     ASSERT_TRUE(std::regex_search(out, m, std::regex("reward credited: (\\d+) coins \\(now (\\d+)\\)"))) << out;
     EXPECT_GE(std::stoi(m[1]), 200);
