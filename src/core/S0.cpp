@@ -17,13 +17,12 @@ namespace {
 
 constexpr int kTargetFrameRate = 120;
 
-// A persistent object holding a T, made when none exists.
+// A persistent object holding a T.
 template <class T>
-T* Persistent(const char* name, bool exists) {
-    if (exists) return nullptr;
+void MakePersistent(const char* name) {
     eng::GameObject* go = eng::GameObject::Create(name);
     eng::GameObject::DontDestroyOnLoad(go);
-    return go->AddComponent<T>();
+    go->AddComponent<T>();
 }
 
 }  // namespace
@@ -43,11 +42,12 @@ void S0::LogProfile() {
 }
 
 void S0::Awake() {
-    // The pool roots first ("Pool/Pool_OBJ", "Pool/Pool_Effect", "Pool/Pool_Sound"), then the other
-    // services that outlive the boot scene. The showcase rig needs the tables: it comes later.
+    // The templates, the frame hub, the pool roots ("Pool/Pool_OBJ", "Pool/Pool_Effect",
+    // "Pool/Pool_Sound", in that order) and the panel root, then the other services that outlive
+    // the boot scene. The showcase rig is built from the tables: it comes after they are loaded.
     EnsureBootServices();
-    Persistent<AudioControl>("AudioControl", AudioControl::Inst() != nullptr);
-    Persistent<OfflineControl>("OfflineControl", OfflineControl::Inst != nullptr);
+    if (!AudioControl::Inst()) MakePersistent<AudioControl>("AudioControl");
+    if (!OfflineControl::Inst) MakePersistent<OfflineControl>("OfflineControl");
     SDKManager::Create();
 }
 
