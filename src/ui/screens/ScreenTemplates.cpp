@@ -8,6 +8,9 @@
 #include "ui/screens/ClockPanel.h"
 #include "ui/screens/DeathPanel.h"
 #include "ui/screens/GamePanel.h"
+#include "ui/screens/SettingPanel.h"
+#include "ui/screens/TipPanel.h"
+#include "ui/screens/UnlockNewPanel.h"
 #include "ui/screens/VideoPanel.h"
 
 void RegisterGameScreens(eng::Resources& resources) {
@@ -16,6 +19,9 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<DeathPanel>(resources);
     UIRoot::RegisterPanel<ClockPanel>(resources);
     UIRoot::RegisterPanel<BossPanel>(resources);
+    UIRoot::RegisterPanel<SettingPanel>(resources);
+    UIRoot::RegisterPanel<TipPanel>(resources);
+    UIRoot::RegisterPanel<UnlockNewPanel>(resources);
     UIRoot::RegisterPanel<VideoPanel>(resources);
     if (!resources.HasTemplate(UIRoot::PanelPath(ADPanel::kTypeName))) UIRoot::RegisterPanel<ADPanel>(resources);
 }
