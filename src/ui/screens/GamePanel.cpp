@@ -22,6 +22,8 @@
 #include "present/UI_3D.h"
 #include "sdk/SDKManager.h"
 #include "ui/ProgressUI.h"
+#include "ui/UIRoot.h"
+#include "ui/screens/MainPanel.h"
 #include "ui/screens/ScreenTemplates.h"
 
 #include <algorithm>
@@ -88,8 +90,10 @@ void GamePanel::Init() {
     } else {
         eng::Log::Error("GamePanel: no upgrades loaded, the game has no time");
     }
-    // The main screen's time buff (HasTimeBuff, + kTimeBuffValue) joins here once the main screen
-    // exists; until then it counts as not set.
+    // The main screen's time buff taken before the game.
+    if (const MainPanel* main = UIRoot::Inst ? UIRoot::Inst->Get<MainPanel>() : nullptr; main && main->HasTimeBuff) {
+        seconds += kTimeBuffValue;
+    }
     SetTime(seconds);
     // The tutorial game's timer starts at the first tap; a game that opens out of time is over.
     if (!TutorialPending() && GameTime > 0.0f) StartTimer();

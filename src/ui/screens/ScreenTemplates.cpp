@@ -8,6 +8,7 @@
 #include "ui/screens/ClockPanel.h"
 #include "ui/screens/DeathPanel.h"
 #include "ui/screens/GamePanel.h"
+#include "ui/screens/MainPanel.h"
 #include "ui/screens/SettingPanel.h"
 #include "ui/screens/TipPanel.h"
 #include "ui/screens/UnlockNewPanel.h"
@@ -19,6 +20,7 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<DeathPanel>(resources);
     UIRoot::RegisterPanel<ClockPanel>(resources);
     UIRoot::RegisterPanel<BossPanel>(resources);
+    UIRoot::RegisterPanel<MainPanel>(resources);
     UIRoot::RegisterPanel<SettingPanel>(resources);
     UIRoot::RegisterPanel<TipPanel>(resources);
     UIRoot::RegisterPanel<UnlockNewPanel>(resources);

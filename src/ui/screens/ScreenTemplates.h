@@ -17,7 +17,7 @@ public:
     }
 };
 
-// Registers the game screens (the HUD, its prompts, the service screens) from their layouts under
-// the resource root, the ADPanel their videos open (unless registered already), and the shapes
-// they use.
+// Registers the game screens (the main screen, the HUD, its prompts, the service screens) from
+// their layouts under the resource root, the ADPanel their videos open (unless registered
+// already), and the shapes they use.
 void RegisterGameScreens(eng::Resources& resources);

@@ -1,0 +1,529 @@
+#include "ui/screens/MainPanel.h"
+
+#include "core/GameExtension.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/LayerMask.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/Toggle.h"
+#include "engine/Tweens.h"
+#include "engine/WidgetLookup.h"
+#include "game/BaseGameControl.h"
+#include "game/BasePlayer.h"
+#include "game/MainGameControl.h"
+#include "model/DataContral.h"
+#include "model/EvolveModel.h"
+#include "model/EvtArgRead.h"
+#include "model/LevelModel.h"
+#include "model/ModelHooks.h"
+#include "model/PlayerInfo.h"
+#include "model/SkinItemModel.h"
+#include "model/SkinModel.h"
+#include "model/WorldModel.h"
+#include "present/AudioControl.h"
+#include "present/CameraControl.h"
+#include "present/Pool_OBJ.h"
+#include "ui/ADButton.h"
+#include "ui/MainItemCom.h"
+#include "ui/UIGraphicRaycaster.h"
+#include "ui/UIRoot.h"
+#include "ui/screens/GamePanel.h"
+#include "ui/screens/ScreenTemplates.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+constexpr const char* kLevelsPath = "Root/Middle/Levels";
+const glm::vec3 kParked(0.0f, 3000.0f, 0.0f);
+
+float GameTimeAttribute() {
+    const EvolveModel* evolve = DataContral::EvolveSystem();
+    return evolve ? evolve->GetAttribute(AttributeType::GameTime) : 0.0f;
+}
+
+// The general number format: up to 7 significant digits, no group separators.
+std::string GeneralNumber(float value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
+    return buf;
+}
+
+void OpenByName(std::string_view name) {
+    if (UIRoot::Inst) UIRoot::Inst->Add(name);
+}
+
+}  // namespace
+
+void MainPanel::Init() {
+    BasePanel::Init();
+    FindWidgets();
+    EvtDispatcher::AddListener(Events::OnCurrencyChange, EvtListener(this, &MainPanel::OnCurrencyChange));
+    EvtDispatcher::AddListener(Events::OnMainItemUp, EvtListener(this, &MainPanel::OnMainItemUp));
+    EvtDispatcher::AddListener(Events::OnSkinChange, EvtListener(this, &MainPanel::OnSkinChange));
+    subscribed_ = true;
+    BindButtons();
+    ModelHooks::CurrencyFlight = this;
+
+    HideCurrency();
+    RefreshCurrency(CurrencyType::Coin);
+    RefreshCurrency(CurrencyType::Diamond);
+    InitItems();
+    StartRoutine(IInitTop());
+    InitOther();
+
+    if (ZoomTge) {
+        if (const WorldModel* world = DataContral::CurrentWorld()) ZoomTge->SetIsOnWithoutNotify(world->ZoomState());
+        zoomListener_ = ZoomTge->onValueChanged.AddListener([this](bool on) { ZoomTgeCB(on); });
+    }
+
+    PlayerInfo* player = DataContral::playerData.get();
+    if (player && player->ShowNewTutorial) StartBtnCB();
+
+    const LevelModel* level = DataContral::CurrentLevel();
+    if (!level || level->ID() != 1) return;
+    // The first level shows only the middle upgrade.
+    if (ItemComListTra) {
+        for (int i : {0, 2}) {
+            if (i < ItemComListTra->childCount()) ItemComListTra->GetChild(i)->gameObject()->SetActive(false);
+        }
+    }
+    const WorldModel* world = DataContral::CurrentWorld();
+    // The second and fourth games' guidance (upgrade, video) belongs to the tutorial overlay; its
+    // flags stay set until that overlay shows them.
+    if (world && world->PlayNum() == 1) StartBtnCB();
+}
+
+void MainPanel::FindWidgets() {
+    using eng::WidgetLookup;
+    const eng::Transform& t = *transform();
+    CurrencyTra = WidgetLookup::Find<eng::RectTransform>(t, "Currency");
+    RootTra = WidgetLookup::Find<eng::RectTransform>(t, "Root");
+    Currency1Img = WidgetLookup::Find<eng::Image>(t, "Currency/Currency1");
+    Currency2Img = WidgetLookup::Find<eng::Image>(t, "Currency/Currency2");
+    TopTra = WidgetLookup::Find<eng::RectTransform>(t, "Root/Top");
+    ItemComListTra = WidgetLookup::Find(t, "Root/Middle/ItemComList");
+    SettingBtn = WidgetLookup::Find<eng::Button>(t, "Root/Top/Setting");
+    ZoomTge = WidgetLookup::Find<eng::Toggle>(t, "Root/Top/Zoom");
+    LevelsImg = WidgetLookup::Find<eng::Image>(t, kLevelsPath);
+    TimeImg = WidgetLookup::Find<eng::Image>(t, "Root/Middle/Time");
+    TimeValueTmp = WidgetLookup::Find<eng::Text>(t, "Root/Middle/Time/TimeValue");
+    ADTra = WidgetLookup::Find<eng::RectTransform>(t, "Root/Middle/AD");
+    auto adButton = [&t](const char* path) -> ADButton* {
+        eng::Transform* node = WidgetLookup::Find(t, path);
+        return node ? ScreenTemplates::Widget<ADButton>(*node->gameObject()) : nullptr;
+    };
+    SpeedADBtn = adButton("Root/Middle/AD/SpeedAD");
+    TimeADBtn = adButton("Root/Middle/AD/TimeAD");
+    FreeCoinADBtn = adButton("Root/Middle/AD/FreeCoinAD");
+    SpeedADFinishImg = WidgetLookup::Find<eng::Image>(t, "Root/Middle/AD/SpeedADFinish");
+    TimeADFinishImg = WidgetLookup::Find<eng::Image>(t, "Root/Middle/AD/TimeADFinish");
+    OtherTra = WidgetLookup::Find<eng::RectTransform>(t, "Root/Middle/Other");
+    TaskBtn = WidgetLookup::Find<eng::Button>(t, "Root/Middle/Other/Task");
+    FightBtn = WidgetLookup::Find<eng::Button>(t, "Root/Middle/Other/Fight");
+    SkinBtn = WidgetLookup::Find<eng::Button>(t, "Root/Middle/Other/Skin");
+    MiniGameBtn = WidgetLookup::Find<eng::Button>(t, "Root/Middle/Other/MiniGame");
+    StartBtn = WidgetLookup::Find<eng::Button>(t, "Root/Middle/Start");
+    // Parts of the layout with no behaviour; looked up so that a layout missing them is reported.
+    for (const char* path : {"Currency/Title", "Currency/Currency1/Icon", "Currency/Currency1/Num",
+                             "Currency/Currency1/Button/Icon_Add", "Root/Middle", "Root/Middle/Levels/LevelItem",
+                             "Root/Middle/Other/Task/RedPoint"}) {
+        WidgetLookup::Find(t, path);
+    }
+    if (CurrencyTra) currencyCanvas_ = CurrencyTra->gameObject()->GetComponent<eng::Canvas>();
+    if (!currencyCanvas_) eng::Log::Error("MainPanel: the currency bar has no canvas of its own");
+    SetActive(SpeedADFinishImg.get(), false);
+    SetActive(TimeADFinishImg.get(), false);
+}
+
+void MainPanel::BindButtons() {
+    auto bind = [this](const eng::Ref<eng::Button>& button, void (MainPanel::*cb)()) {
+        if (button) bindings_.push_back({button, button->onClick.AddListener([this, cb] { (this->*cb)(); })});
+    };
+    auto adBind = [&bind](const eng::Ref<ADButton>& ad, void (MainPanel::*cb)()) {
+        if (ad) bind(ad->Btn, cb);
+    };
+    adBind(SpeedADBtn, &MainPanel::SpeedADBtnCB);
+    adBind(TimeADBtn, &MainPanel::TimeADBtnCB);
+    adBind(FreeCoinADBtn, &MainPanel::FreeCoinADBtnCB);
+    bind(SettingBtn, &MainPanel::SettingBtnCB);
+    bind(TaskBtn, &MainPanel::TaskBtnCB);
+    bind(FightBtn, &MainPanel::FightBtnCB);
+    bind(SkinBtn, &MainPanel::SkinBtnCB);
+    bind(MiniGameBtn, &MainPanel::MiniGameBtnCB);
+    bind(StartBtn, &MainPanel::StartBtnCB);
+}
+
+void MainPanel::InitItems() {
+    const EvolveModel* evolve = DataContral::EvolveSystem();
+    if (!ItemComListTra || !evolve) return;
+    const int n = ItemComListTra->childCount();
+    for (int i = 0; i < n; ++i) {
+        if (i >= static_cast<int>(evolve->ItemModels.size())) {
+            eng::Log::Error("MainPanel: item widget {} has no upgrade item", i);
+            break;
+        }
+        auto* item = ScreenTemplates::Widget<MainItemCom>(*ItemComListTra->GetChild(i)->gameObject());
+        item->Index = i;
+        item->Init(evolve->ItemModels[static_cast<std::size_t>(i)]);
+    }
+}
+
+eng::Routine MainPanel::IInitTop() {
+    co_await eng::Seconds(0.1f);
+    InitTop();
+}
+
+void MainPanel::InitOther() {
+    SetTime(GameTimeAttribute(), true);
+    InitLevels();
+    QueueNewSkinOffer();
+    if (FreeCoinADBtn) {
+        WorldModel* world = DataContral::CurrentWorld();
+        if (auto* text = FreeCoinADBtn->gameObject()->GetComponentInChildren<eng::Text>(true); text && world) {
+            text->set_text("+" + GeneralNumber(world->GetReward(CurrencyType::Coin)));
+        }
+    }
+}
+
+int MainPanel::FirstMarkerLevel(int levelId) {
+    if (levelId < 3) return 1;
+    if (levelId > kMaxLevelNum - 2) return kMaxLevelNum - (kLevelMarkers - 1);
+    return levelId - 2;
+}
+
+void MainPanel::InitLevels() {
+    const LevelModel* level = DataContral::CurrentLevel();
+    if (!LevelsImg || !level) return;
+    const int current = level->ID();
+    const int first = FirstMarkerLevel(current);
+    eng::Transform* track = LevelsImg->transform();
+    for (int k = 0; k < std::min(track->childCount(), kLevelMarkers); ++k) {
+        eng::Transform* marker = track->GetChild(k);
+        const int shown = first + k;
+        if (auto* num = eng::WidgetLookup::Find<eng::Text>(*marker, "Num")) num->set_text(std::to_string(shown));
+        if (eng::Transform* finish = eng::WidgetLookup::Find(*marker, "Finish")) finish->gameObject()->SetActive(shown < current);
+        if (eng::Transform* cur = eng::WidgetLookup::Find(*marker, "Current")) cur->gameObject()->SetActive(shown == current);
+    }
+}
+
+void MainPanel::QueueNewSkinOffer() {
+    const SkinModel* skins = DataContral::CurrentWorld() ? DataContral::CurrentWorld()->Skin.get() : nullptr;
+    if (!skins || !UIRoot::Inst) return;
+    const int skin = skins->LastUnlockSkin();
+    const SkinItemModel* model = skin > 0 ? skins->GetItemModel(skin) : nullptr;
+    if (!model || model->IsUnlock()) return;
+    // Queued once by this screen; when it runs, the skin may have been unlocked meanwhile, and a
+    // screen that has closed since offers nothing (its successor queues its own).
+    UIRoot::Inst->AddBackEvts([self = eng::Ref<MainPanel>(this), skin] {
+        if (!self) return;
+        const WorldModel* world = DataContral::CurrentWorld();
+        const SkinModel* now = world ? world->Skin.get() : nullptr;
+        if (!now || now->LastUnlockSkin() != skin) return;
+        const SkinItemModel* m = now->GetItemModel(skin);
+        if (!m || m->IsUnlock()) return;
+        OpenByName("NewSkinPanel");
+    });
+}
+
+void MainPanel::StartBtnCB() {
+    if (started_) return;
+    started_ = true;
+    StartGame();
+    if (BaseGameControl* control = BaseGameControl::Inst) {
+        control->StartGame();
+    } else {
+        eng::Log::Error("MainPanel: start pressed with no game controller");
+    }
+    if (FreeCoinADBtn) FreeCoinADBtn->gameObject()->SetActive(false);
+}
+
+void MainPanel::StartGame() {
+    SetActive(ItemComListTra.get(), false);
+    SetActive(OtherTra.get(), false);
+    SetActive(StartBtn.get(), false);
+    SetActive(LevelsImg.get(), false);
+    SetActive(TimeImg.get(), false);
+    if (UIRoot::Inst) UIRoot::Inst->Add<GamePanel>();
+}
+
+void MainPanel::SetTime(float value, bool /*isInit*/) {
+    GameTime = value;
+    if (TimeValueTmp) TimeValueTmp->set_text(GameExtension::ToTimeStr(value));
+}
+
+void MainPanel::RefreshGameTime() { SetTime(GameTimeAttribute() + (HasTimeBuff ? kTimeBuffValue : 0.0f), false); }
+
+void MainPanel::SpeedADBtnCB() {
+    if (!SpeedADBtn || HasSpeedBuff) return;
+    SpeedADBtn->ShowRewardAD("speedbuff", [self = eng::Ref<MainPanel>(this)](bool watched) {
+        if (!self || !watched || self->HasSpeedBuff) return;
+        self->HasSpeedBuff = true;
+        SetActive(self->SpeedADBtn.get(), false);
+        SetActive(self->SpeedADFinishImg.get(), true);
+        if (MainGameControl* control = MainGameControl::Inst; control && control->Player) {
+            control->Player->SetSpeedMultiple(kSpeedBuffMultiple);
+        }
+    });
+}
+
+void MainPanel::TimeADBtnCB() {
+    if (!TimeADBtn || HasTimeBuff) return;
+    // During a tutorial sequence the buff is part of the lesson: no video.
+    if (ModelHooks::IsShowingTutorial()) {
+        GrantTimeBuff();
+        return;
+    }
+    TimeADBtn->ShowRewardAD("timebuff", [self = eng::Ref<MainPanel>(this)](bool watched) {
+        if (self && watched) self->GrantTimeBuff();
+    });
+}
+
+void MainPanel::GrantTimeBuff() {
+    if (HasTimeBuff) return;
+    HasTimeBuff = true;
+    if (GamePanel* hud = UIRoot::Inst ? UIRoot::Inst->Get<GamePanel>() : nullptr) {
+        hud->SetTime(kTimeBuffValue);
+    } else {
+        RefreshGameTime();
+    }
+    SetActive(TimeADBtn.get(), false);
+    SetActive(TimeADFinishImg.get(), true);
+}
+
+void MainPanel::FreeCoinADBtnCB() {
+    if (!FreeCoinADBtn) return;
+    FreeCoinADBtn->ShowRewardAD("freecoin", [self = eng::Ref<MainPanel>(this)](bool watched) {
+        if (!self || !watched || !self->FreeCoinADBtn) return;
+        eng::GameObject* button = self->FreeCoinADBtn->gameObject();
+        // A second answer for a button already paid finds it hidden.
+        if (!button->activeSelf()) return;
+        button->SetActive(false);
+        WorldModel* world = DataContral::CurrentWorld();
+        if (!world) return;
+        self->ShowCurrency(CurrencyType::Coin, button->transform()->position(), world->GetReward(CurrencyType::Coin), 15);
+    });
+}
+
+void MainPanel::SettingBtnCB() { OpenByName("SettingPanel"); }
+void MainPanel::TaskBtnCB() { OpenByName("DayTaskPanel"); }
+void MainPanel::SkinBtnCB() { OpenByName("SkinPanel"); }
+void MainPanel::MiniGameBtnCB() { OpenByName("MiniGamePanel"); }
+
+void MainPanel::ZoomTgeCB(bool value) {
+    if (WorldModel* world = DataContral::CurrentWorld()) world->set_ZoomState(value);
+    if (CameraControl::Inst) CameraControl::Inst->SetZoomState(value);
+}
+
+void MainPanel::CloseBtnCB() {
+    if (UIRoot::Inst) UIRoot::Inst->Close<MainPanel>(true);
+}
+
+void MainPanel::Close() {
+    LandEverything();
+    ModelHooks::Clear(ModelHooks::CurrencyFlight, this);
+    for (Binding& b : bindings_) {
+        if (b.button) b.button->onClick.RemoveListener(b.id);
+    }
+    bindings_.clear();
+    if (ZoomTge) ZoomTge->onValueChanged.RemoveListener(zoomListener_);
+    if (subscribed_) {
+        EvtDispatcher::RemoveListener(Events::OnCurrencyChange, EvtListener(this, &MainPanel::OnCurrencyChange));
+        EvtDispatcher::RemoveListener(Events::OnMainItemUp, EvtListener(this, &MainPanel::OnMainItemUp));
+        EvtDispatcher::RemoveListener(Events::OnSkinChange, EvtListener(this, &MainPanel::OnSkinChange));
+        subscribed_ = false;
+    }
+    BasePanel::Close();
+}
+
+void MainPanel::OnDisable() {
+    // Hidden, the flight's routines stop: what was in the air is credited now.
+    LandEverything();
+    BasePanel::OnDisable();
+}
+
+void MainPanel::OnDestroy() {
+    LandEverything();
+    BasePanel::OnDestroy();
+}
+
+void MainPanel::OnCurrencyChange(EvtArgs args) {
+    if (std::optional<CurrencyType> type = EvtArgRead::Currency(args, 0)) RefreshCurrency(*type);
+}
+
+void MainPanel::OnMainItemUp(EvtArgs args) {
+    if (EvtArgRead::Int(args, 0) == static_cast<int>(AttributeType::GameTime)) RefreshGameTime();
+}
+
+void MainPanel::OnSkinChange(EvtArgs /*args*/) { RefreshGameTime(); }
+
+void MainPanel::RefreshCurrency(CurrencyType type) {
+    if (!CurrencyTra) return;
+    const std::string path = "Currency" + std::to_string(static_cast<int>(type) + 1) + "/Num";
+    eng::Transform* node = CurrencyTra->Find(path);
+    auto* text = node ? node->gameObject()->GetComponent<eng::Text>() : nullptr;
+    const WorldModel* world = DataContral::CurrentWorld();
+    if (text && world) text->set_text(GameExtension::ToNumString(world->GetCurrency(type), 0));
+}
+
+void MainPanel::SetCurrencyOrder(int order) {
+    if (!currencyCanvas_) return;
+    currencyCanvas_->set_overrideSorting(true);
+    currencyCanvas_->set_sortingOrder(order);
+}
+
+void MainPanel::SetCurrentSortLayer(int layer) {
+    BasePanel::SetCurrentSortLayer(layer);
+    if (!currencyRaised_) SetCurrencyOrder(layer + currencyOffset_);
+}
+
+void MainPanel::ShowCurrency() {
+    currencyRaised_ = true;
+    SetCurrencyOrder(kRaisedCurrencyOrder);
+}
+
+void MainPanel::HideCurrency() {
+    currencyRaised_ = false;
+    currencyOffset_ = 1;
+    SetCurrencyOrder(GetCurrentSortLayer() + currencyOffset_);
+}
+
+void MainPanel::InitTop() {
+    if (!CurrencyTra) return;
+    eng::GameObject* bar = CurrencyTra->gameObject();
+    auto* raycaster = bar->GetComponent<eng::GraphicRaycaster>();
+    if (!raycaster) raycaster = bar->AddComponent<UIGraphicRaycaster>();
+    raycaster->blockingMask = eng::LayerBit(eng::Canvas::kUILayer);
+    raycaster->ignoreReversedGraphics = false;
+    currencyOffset_ = 2;
+    if (!currencyRaised_) SetCurrencyOrder(GetCurrentSortLayer() + currencyOffset_);
+}
+
+eng::Transform* MainPanel::GetCurrencyTra(CurrencyType type) {
+    switch (type) {
+        case CurrencyType::Coin: return Currency1Img ? Currency1Img->transform() : nullptr;
+        case CurrencyType::Diamond: return Currency2Img ? Currency2Img->transform() : nullptr;
+        default: return nullptr;
+    }
+}
+
+void MainPanel::FlyCurrency(CurrencyType type, float amount, int iconCount, const glm::vec3& from) {
+    ShowCurrency(type, from, amount, iconCount);
+}
+
+void MainPanel::ShowCurrency(CurrencyType type, glm::vec3 startPos, float num, int objNum) {
+    objNum = std::max(objNum, 0);
+    const int id = ++nextFlight_;
+    flights_.push_back({id, type, num});
+    if (!gameObject()->activeInHierarchy()) {
+        // A hidden screen shows no flight: the reward arrives at once.
+        Credit(id);
+        return;
+    }
+    if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX(kCoinsSound);
+    StartRoutine(IShowCurrency(id, type, startPos, objNum));
+}
+
+eng::Routine MainPanel::IShowCurrency(int flightId, CurrencyType type, glm::vec3 startPos, int objNum) {
+    for (int i = 0; i < objNum; ++i) {
+        co_await eng::Seconds(kIconInterval);
+        CreateCoinAnim(type, startPos, GetCurrencyTra(type));
+    }
+    co_await eng::Seconds(static_cast<float>(objNum) * kIconInterval + kLandPause);
+    Credit(flightId);
+}
+
+bool MainPanel::Credit(int flightId) {
+    auto it = std::find_if(flights_.begin(), flights_.end(), [flightId](const Flight& f) { return f.id == flightId; });
+    if (it == flights_.end()) return false;
+    const Flight flight = *it;
+    flights_.erase(it);
+    WorldModel* world = DataContral::CurrentWorld();
+    if (!world) {
+        eng::Log::Error("MainPanel: no world to credit {} of currency {}", flight.amount, static_cast<int>(flight.type));
+        return false;
+    }
+    world->SetCurrency(flight.type, flight.amount);
+    return true;
+}
+
+float MainPanel::PendingCurrency(CurrencyType type) const {
+    float sum = 0.0f;
+    for (const Flight& f : flights_) {
+        if (f.type == type) sum += f.amount;
+    }
+    return sum;
+}
+
+void MainPanel::LandEverything() {
+    while (!flights_.empty()) Credit(flights_.front().id);
+    // Moved out first: returning an icon takes it off the list.
+    std::vector<eng::Ref<eng::Transform>> icons = std::move(icons_);
+    icons_.clear();
+    for (eng::Ref<eng::Transform>& icon : icons) {
+        if (icon) ReturnIcon(icon.get());
+    }
+}
+
+void MainPanel::ReturnIcon(eng::Transform* icon) {
+    eng::Tweens::Kill(icon);
+    icon->set_localPosition(kParked);
+    icons_.erase(std::remove(icons_.begin(), icons_.end(), eng::Ref<eng::Transform>(icon)), icons_.end());
+    Pool_OBJ::RemoveResources(icon);
+}
+
+void MainPanel::CreateCoinAnim(CurrencyType type, const glm::vec3& pos, eng::Transform* target) {
+    if (!CurrencyTra || !target) return;
+    eng::Transform* icon = Pool_OBJ::GetResources("CurrencyIcon", CurrencyTra.get());
+    if (!icon) return;  // no pool, or it is going with the scene
+    icons_.erase(std::remove_if(icons_.begin(), icons_.end(), [](const eng::Ref<eng::Transform>& t) { return !t; }), icons_.end());
+    icons_.emplace_back(icon);
+    const std::vector<std::string>& sprites = DataContral::Config.CurrencyIcons;
+    const auto index = static_cast<std::size_t>(type);
+    if (auto* image = icon->gameObject()->GetComponent<eng::Image>(); image && index < sprites.size()) {
+        if (auto sprite = eng::Resources::Load<eng::Sprite>(sprites[index])) {
+            image->set_sprite(std::move(sprite));
+            image->set_color(eng::Color(1.0f));
+        }
+    }
+    eng::Random& random = eng::Engine::Get().random();
+    icon->set_localScale(glm::vec3(1.0f));
+    icon->set_localEulerAngles(glm::vec3(0.0f, 0.0f, random.Range(-90.0f, 90.0f)));
+    icon->set_position(pos);
+    const glm::vec2 spread = random.InsideUnitCircle() * kScatterRadius;
+    const glm::vec3 scatter = icon->localPosition() + glm::vec3(spread, 0.0f);
+    eng::DOLocalMove(icon, scatter, kFlySeconds)
+        .SetEase(eng::Ease::OutQuad)
+        .OnComplete([self = eng::Ref<MainPanel>(this), icon = eng::Ref<eng::Transform>(icon), target = eng::Ref<eng::Transform>(target)] {
+            if (self && icon && target) self->LandIcon(icon.get(), target.get());
+        });
+}
+
+void MainPanel::LandIcon(eng::Transform* icon, eng::Transform* target) {
+    eng::DOLocalRotate(icon, glm::vec3(0.0f), kFlySeconds).SetEase(eng::Ease::InQuart);
+    eng::DOScale(icon, 0.4f, kFlySeconds).SetEase(eng::Ease::InQuart);
+    eng::DOMove(icon, target->position(), kFlySeconds)
+        .SetEase(eng::Ease::InQuart)
+        .OnComplete([self = eng::Ref<MainPanel>(this), icon = eng::Ref<eng::Transform>(icon), target = eng::Ref<eng::Transform>(target)] {
+            if (self && icon) self->ReturnIcon(icon.get());
+            if (!target) return;
+            eng::Tweens::Complete(target.get());
+            eng::DOPunchScale(target.get(), glm::vec3(0.2f), 0.3f, 1, 1.0f).OnComplete([target] {
+                if (target) target->set_localScale(glm::vec3(1.0f));
+            });
+        });
+}
+
+void MainPanel::SetActive(const eng::Component* widget, bool active) {
+    if (widget) GameExtension::SetActiveBetter(widget->gameObject(), active);
+}
