@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -175,6 +177,32 @@ TEST_F(VideoPlayerTest, AClipThatCannotBePlayedIsLoggedOnceAndLeavesTheScreenAlo
     EXPECT_EQ(broken->frame(), 0);
     EXPECT_EQ(Shown(), VideoClipFiles::FrameColour(0));
     EXPECT_TRUE(LogContains("frame 1 does not decode"));
+}
+
+}  // namespace
+
+namespace {
+
+// The clip the build draws for the tutorial: a few seconds that loop, small enough to ship, and
+// moving in every frame.
+TEST(ShippedTutorialClipTest, ItIsAWholeSmallMovingLoop) {
+    std::string error;
+    const auto clip = eng::VideoClip::Load(std::filesystem::path(SLIME_RESOURCE_DIR) / "Tutorial.sfv", &error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_LE(clip->byteSize(), 2u * 1024 * 1024);
+    EXPECT_GE(clip->fps(), 15);
+    EXPECT_LE(clip->fps(), 24);
+    EXPECT_GE(clip->length(), 3.0);
+    EXPECT_LE(clip->length(), 8.0);
+    std::optional<plat::Image> last;
+    for (int i = 0; i < clip->frameCount(); ++i) {
+        auto frame = clip->Decode(i, &error);
+        ASSERT_TRUE(frame) << error;
+        if (last) {
+            EXPECT_FALSE(std::equal(frame->data(), frame->data() + frame->byteSize(), last->data())) << "frame " << i;
+        }
+        last = std::move(frame);
+    }
 }
 
 }  // namespace

@@ -11,8 +11,11 @@
 #include "ui/screens/GamePanel.h"
 #include "ui/screens/InfoPanel.h"
 #include "ui/screens/LoadPanel.h"
-#include "ui/screens/PrivacyPanel.h"
 #include "ui/screens/MainPanel.h"
+#include "ui/screens/PrivacyPanel.h"
+#include "ui/screens/SettingPanel.h"
+#include "ui/screens/TipPanel.h"
+#include "ui/screens/UnlockNewPanel.h"
 #include "ui/screens/VideoPanel.h"
 
 void RegisterGameScreens(eng::Resources& resources) {
@@ -26,6 +29,9 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<PrivacyPanel>(resources);
     UIRoot::RegisterPanel<InfoPanel>(resources);
     UIRoot::RegisterPanel<MainPanel>(resources);
+    UIRoot::RegisterPanel<SettingPanel>(resources);
+    UIRoot::RegisterPanel<TipPanel>(resources);
+    UIRoot::RegisterPanel<UnlockNewPanel>(resources);
     UIRoot::RegisterPanel<VideoPanel>(resources);
     if (!resources.HasTemplate(UIRoot::PanelPath(ADPanel::kTypeName))) UIRoot::RegisterPanel<ADPanel>(resources);
 }
