@@ -352,8 +352,22 @@ void MainPanel::OnDisable() {
     BasePanel::OnDisable();
 }
 
-void MainPanel::OnDestroy() {
+void MainPanel::OnApplicationFocus(bool focused) {
+    if (!focused) LandAndSave();
+}
+
+void MainPanel::OnApplicationQuit() { LandAndSave(); }
+
+void MainPanel::LandAndSave() {
+    // The app may not come back: what is in the air is credited and kept.
+    if (flights_.empty()) return;
     LandEverything();
+    DataContral::SaveData();
+}
+
+void MainPanel::OnDestroy() {
+    // Close, and with it the credit of what is in the air, runs from here when the screen is
+    // destroyed without being closed.
     BasePanel::OnDestroy();
 }
 
@@ -435,11 +449,14 @@ void MainPanel::ShowCurrency(CurrencyType type, glm::vec3 startPos, float num, i
 }
 
 eng::Routine MainPanel::IShowCurrency(int flightId, CurrencyType type, glm::vec3 startPos, int objNum) {
-    for (int i = 0; i < objNum; ++i) {
-        co_await eng::Seconds(kIconInterval);
+    // Every step is timed from the call, so frame rounding does not pile up over the icons.
+    const double start = eng::Engine::Get().time().time;
+    auto at = [start](double seconds) { return eng::Until([due = start + seconds] { return eng::Engine::Get().time().time >= due - 1e-6; }); };
+    for (int i = 1; i <= objNum; ++i) {
+        co_await at(i * kIconInterval);
         CreateCoinAnim(type, startPos, GetCurrencyTra(type));
     }
-    co_await eng::Seconds(static_cast<float>(objNum) * kIconInterval + kLandPause);
+    co_await at(2.0 * objNum * kIconInterval + kLandPause);
     Credit(flightId);
 }
 
@@ -477,8 +494,10 @@ void MainPanel::LandEverything() {
 
 void MainPanel::ReturnIcon(eng::Transform* icon) {
     eng::Tweens::Kill(icon);
-    icon->set_localPosition(kParked);
     icons_.erase(std::remove(icons_.begin(), icons_.end(), eng::Ref<eng::Transform>(icon)), icons_.end());
+    // Icons going with the bar (the screen destroyed outright, the app quitting) stay with it.
+    if (icon->gameObject()->IsDestroyPending()) return;
+    icon->set_localPosition(kParked);
     Pool_OBJ::RemoveResources(icon);
 }
 

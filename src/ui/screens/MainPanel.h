@@ -34,7 +34,8 @@ class ADButton;
 // It also owns the currency flight through which every reward of the main mode reaches the
 // counters: icons scatter from where the reward was paid and fly to the counter, and the amount is
 // credited when they have landed. A reward in flight is never lost: a screen that closes (or is
-// hidden) before its icons land credits what is still in the air at once, and nothing twice.
+// hidden) before its icons land credits what is still in the air at once, and nothing twice; an
+// app that loses focus or quits meanwhile credits and saves it.
 class MainPanel : public BasePanel, public ICurrencyFlight {
 public:
     static constexpr std::string_view kTypeName{"MainPanel"};
@@ -124,6 +125,8 @@ public:
 protected:
     void OnDisable() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
 
 private:
     struct Flight {
@@ -160,6 +163,8 @@ private:
     bool Credit(int flightId);
     // Credits every flight still in the air and puts its icons back in the pool.
     void LandEverything();
+    // LandEverything, then the save: for an app that may be leaving.
+    void LandAndSave();
     static void SetActive(const eng::Component* widget, bool active);
 
     std::vector<Binding> bindings_;
