@@ -3,6 +3,7 @@
 #include "model/EvolveModel.h"
 #include "model/SkinItemModel.h"
 #include "model/SkinModel.h"
+#include "engine/Toggle.h"
 
 #include <string>
 #include <vector>
@@ -140,6 +141,26 @@ TEST_F(MainPanelTest, TheNewSkinOfferWaitsForTheMainScreenAndIsDroppedOnceTheSki
         ui->Close<MainPanel>(true);
         Frames(1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainPanelTest, TheZoomToggleIsKeptWithTheWorldAndShownOnTheNextVisit) {
+    SetLevel(3);
+    MainPanel* panel = Open();
+    Frames(2);
+    ASSERT_NE(panel->ZoomTge, nullptr);
+    EXPECT_FALSE(panel->ZoomTge->isOn());
+    Click(panel->ZoomTge.get());
+    EXPECT_TRUE(World().ZoomState());
+    ui->Close<MainPanel>(true);
+    Frames(1);
+    panel = Open();
+    EXPECT_TRUE(panel->ZoomTge->isOn());
+    Click(panel->ZoomTge.get());
+    EXPECT_FALSE(World().ZoomState());
 }
 
 }  // namespace

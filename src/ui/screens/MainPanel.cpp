@@ -83,8 +83,9 @@ void MainPanel::Init() {
     InitOther();
 
     if (ZoomTge) {
-        if (const WorldModel* world = DataContral::CurrentWorld()) ZoomTge->SetIsOnWithoutNotify(world->ZoomState());
         zoomListener_ = ZoomTge->onValueChanged.AddListener([this](bool on) { ZoomTgeCB(on); });
+        // Set after binding: a kept zoom-out reaches the camera of the new visit.
+        if (const WorldModel* world = DataContral::CurrentWorld()) ZoomTge->set_isOn(world->ZoomState());
     }
 
     PlayerInfo* player = DataContral::playerData.get();
