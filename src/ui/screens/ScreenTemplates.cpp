@@ -8,7 +8,10 @@
 #include "ui/screens/ClockPanel.h"
 #include "ui/screens/DeathPanel.h"
 #include "ui/screens/GamePanel.h"
+#include "ui/screens/InfoPanel.h"
+#include "ui/screens/LoadPanel.h"
 #include "ui/screens/MainPanel.h"
+#include "ui/screens/PrivacyPanel.h"
 
 void RegisterGameScreens(eng::Resources& resources) {
     eng::RegisterUiShapes(resources);
@@ -17,5 +20,8 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<ClockPanel>(resources);
     UIRoot::RegisterPanel<BossPanel>(resources);
     UIRoot::RegisterPanel<MainPanel>(resources);
+    UIRoot::RegisterPanel<LoadPanel>(resources);
+    UIRoot::RegisterPanel<PrivacyPanel>(resources);
+    UIRoot::RegisterPanel<InfoPanel>(resources);
     if (!resources.HasTemplate(UIRoot::PanelPath(ADPanel::kTypeName))) UIRoot::RegisterPanel<ADPanel>(resources);
 }
