@@ -1,5 +1,6 @@
 #include "ui/screens/MainPanel.h"
 
+#include "core/Const.h"
 #include "core/GameExtension.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -199,7 +200,7 @@ void MainPanel::InitOther() {
 
 int MainPanel::FirstMarkerLevel(int levelId) {
     if (levelId < 3) return 1;
-    if (levelId > kMaxLevelNum - 2) return kMaxLevelNum - (kLevelMarkers - 1);
+    if (levelId > Const::MaxLevelNum - 2) return Const::MaxLevelNum - (kLevelMarkers - 1);
     return levelId - 2;
 }
 
@@ -263,7 +264,7 @@ void MainPanel::SetTime(float value, bool /*isInit*/) {
     if (TimeValueTmp) TimeValueTmp->set_text(GameExtension::ToTimeStr(value));
 }
 
-void MainPanel::RefreshGameTime() { SetTime(GameTimeAttribute() + (HasTimeBuff ? kTimeBuffValue : 0.0f), false); }
+void MainPanel::RefreshGameTime() { SetTime(GameTimeAttribute() + (HasTimeBuff ? static_cast<float>(Const::TimeBuffValue) : 0.0f), false); }
 
 void MainPanel::SpeedADBtnCB() {
     if (!SpeedADBtn || HasSpeedBuff) return;
@@ -294,7 +295,7 @@ void MainPanel::GrantTimeBuff() {
     if (HasTimeBuff) return;
     HasTimeBuff = true;
     if (GamePanel* hud = UIRoot::Inst ? UIRoot::Inst->Get<GamePanel>() : nullptr) {
-        hud->SetTime(kTimeBuffValue);
+        hud->SetTime(static_cast<float>(Const::TimeBuffValue));
     } else {
         RefreshGameTime();
     }

@@ -42,9 +42,7 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
 
     static constexpr int kRaisedCurrencyOrder = 999;  // the bar above every panel (results, tasks)
-    static constexpr float kTimeBuffValue = 10.0f;    // seconds the time buff adds
     static constexpr float kSpeedBuffMultiple = 1.3f;
-    static constexpr int kMaxLevelNum = 9;            // levels of the main mode
     static constexpr int kLevelMarkers = 5;
     static constexpr float kIconInterval = 0.02f;     // between two flying icons
     static constexpr float kLandPause = 0.5f;         // after the last icon, before the credit
