@@ -11,6 +11,8 @@
 #include "engine/Joystick.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "game/BaseGameControl.h"
+#include "game/BasePlayer.h"
 #include "platform/Image.h"
 #include "ui/UIRoot.h"
 #include "ui/screens/GamePanel.h"
@@ -93,6 +95,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"quit", "", 0, &ScriptRunner::Quit},
         {"autoplay", "on|off", 1, &ScriptRunner::AutoplaySwitch},
         {"addtime", "S", 1, &ScriptRunner::AddTime},
+        {"exp", "N", 1, &ScriptRunner::Exp},
         {"dump", "FILE", 1, &ScriptRunner::Dump},
         {"expect", "PATH OP VALUE", 3, &ScriptRunner::Expect},
         {"expect-text", "Panel/Path OP VALUE", 3, &ScriptRunner::ExpectText},
@@ -399,6 +402,20 @@ std::string ScriptRunner::AddTime(const Args& a) {
     // (the prompt or the boss stage has taken over) the seconds would be lost.
     if (!hud || !hud->TimedPhaseRuns()) return "no game clock is running";
     hud->SetTime(static_cast<float>(seconds));
+    return {};
+}
+
+std::string ScriptRunner::Exp(const Args& a) {
+    double exp = 0;
+    if (std::string e = a.Number(0, exp, 0, 1e9, "experience"); !e.empty() || checking_) return e;
+    const BaseGameControl* control = BaseGameControl::Inst;
+    if (!control || !control->Player) return "no game is running";
+    if (!control->IsStartGame) return "the game has not started";
+    if (control->IsEndGame) return "the game is over";
+    // As a bite gives it: the slime's own bonuses apply, and counted among the frame's bites the
+    // HUD's size progress follows at the end of the frame.
+    control->Player->AddEXP(static_cast<float>(exp));
+    ++control->Player->EatNum;
     return {};
 }
 

@@ -69,6 +69,7 @@ private:
     std::string Quit(const Args& a);
     std::string AutoplaySwitch(const Args& a);
     std::string AddTime(const Args& a);
+    std::string Exp(const Args& a);
     // State.
     std::string Dump(const Args& a);
     std::string Expect(const Args& a);

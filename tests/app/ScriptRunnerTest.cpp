@@ -103,6 +103,7 @@ TEST_F(ScriptRunnerProbeTest, ALineThatFailsStopsTheRunWithItsNumberAndReason) {
         {"joystick 0.5 0", "line 1: joystick 0.5 0: the scene has no joystick"},
         {"screenshot shot.png", "line 1: screenshot shot.png: screenshots need the window; this run is headless"},
         {"until timeScale == 2 0.25", "line 1: until timeScale == 2 0.25: still is 1 after 0.25 s"},
+        {"exp 10", "line 1: exp 10: no game is running"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -47,10 +47,10 @@ TEST_F(BossShootTest, ALostGameRollsTheCameraBeforeTheResults) {
     ASSERT_TRUE(RunUntilDone([&] { return control->IsEndGame; }, 10));
     EXPECT_FALSE(control->Result());
     Run(2.65);
-    EXPECT_FALSE(LogContains("no panel template UI/CompletePanel")) << "the hurt reaction and the tilt play first";
+    EXPECT_FALSE((UIRoot::Inst->FindByTypeName("CompletePanel") != nullptr)) << "the hurt reaction and the tilt play first";
     EXPECT_NEAR(CameraControl::Inst->CamTra->eulerAngles().z, 30.0f, 0.5f) << "the camera rolled";
     Run(0.2);
-    EXPECT_TRUE(LogContains("no panel template UI/CompletePanel"));
+    EXPECT_TRUE((UIRoot::Inst->FindByTypeName("CompletePanel") != nullptr));
 }
 
 }  // namespace

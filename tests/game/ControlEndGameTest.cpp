@@ -91,9 +91,9 @@ TEST_F(ControlEndGameTest, EndGameRunsOnceAndRequestsTheResults) {
     EXPECT_TRUE(control->Result());
     EXPECT_FALSE(PlayerMoveContral::Inst->joystick->visible()) << "steering stops";
     Run(2.9);
-    EXPECT_FALSE(LogContains("no panel template UI/CompletePanel")) << "a win waits 3 s";
+    EXPECT_FALSE((UIRoot::Inst->FindByTypeName("CompletePanel") != nullptr)) << "a win waits 3 s";
     Run(0.3);
-    EXPECT_TRUE(LogContains("no panel template UI/CompletePanel")) << "the results screen is asked for by name";
+    EXPECT_TRUE((UIRoot::Inst->FindByTypeName("CompletePanel") != nullptr)) << "the results screen opens";
     EXPECT_EQ(EventCount("levelend"), 1);
     const AnalyticsEvent* end = LastEvent("levelend");
     ASSERT_NE(end, nullptr);

@@ -51,7 +51,7 @@ TEST_F(PlaySceneGameTest, EatingTheMapEmptyLeadsThroughTheBossStageToAWin) {
     EXPECT_TRUE(control->Result());
     EXPECT_TRUE(control->Boss->IsDeath);
     Run(3.5);
-    EXPECT_TRUE(LogContains("no panel template UI/CompletePanel")) << "results screen requested";
+    EXPECT_TRUE((UIRoot::Inst->FindByTypeName("CompletePanel") != nullptr)) << "the results screen opens";
     EXPECT_EQ(BossHud(), nullptr);
     const AnalyticsEvent* end = LastEvent("levelend");
     ASSERT_NE(end, nullptr);

@@ -39,7 +39,7 @@ TEST_F(PlaySceneTutorialTest, EmptyingTheMapWinsWithoutABoss) {
     EXPECT_TRUE(control->Result());
     EXPECT_FALSE(control->BossStage());
     Run(1.5);
-    EXPECT_TRUE(LogContains("no panel template UI/CompletePanel"));
+    EXPECT_TRUE((UIRoot::Inst->FindByTypeName("CompletePanel") != nullptr));
     const auto& recent = SDKManager::Inst->Analytics().Recent();
     auto guide = std::find_if(recent.begin(), recent.end(), [](const AnalyticsEvent& e) { return e.name == "guide"; });
     auto end = std::find_if(recent.begin(), recent.end(), [](const AnalyticsEvent& e) { return e.name == "levelend"; });

@@ -6,6 +6,7 @@
 #include "ui/UIRoot.h"
 #include "ui/screens/BossPanel.h"
 #include "ui/screens/ClockPanel.h"
+#include "ui/screens/CompletePanel.h"
 #include "ui/screens/DeathPanel.h"
 #include "ui/screens/GamePanel.h"
 #include "ui/screens/InfoPanel.h"
@@ -19,9 +20,10 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<DeathPanel>(resources);
     UIRoot::RegisterPanel<ClockPanel>(resources);
     UIRoot::RegisterPanel<BossPanel>(resources);
-    UIRoot::RegisterPanel<MainPanel>(resources);
+    UIRoot::RegisterPanel<CompletePanel>(resources);
     UIRoot::RegisterPanel<LoadPanel>(resources);
     UIRoot::RegisterPanel<PrivacyPanel>(resources);
     UIRoot::RegisterPanel<InfoPanel>(resources);
+    UIRoot::RegisterPanel<MainPanel>(resources);
     if (!resources.HasTemplate(UIRoot::PanelPath(ADPanel::kTypeName))) UIRoot::RegisterPanel<ADPanel>(resources);
 }
