@@ -97,6 +97,19 @@ TEST_F(MainPanelFlightTest, TheWatchedFreeCoinVideoPaysTheKeptRewardOnce) {
     Run(1.15);
     EXPECT_FLOAT_EQ(Coins(), 1100.0f);
     EXPECT_FLOAT_EQ(panel->PendingCurrency(CurrencyType::Coin), 0.0f);
+    Run(3.0);
+    EXPECT_FLOAT_EQ(Coins(), 1100.0f);
+}
+
+TEST_F(MainPanelFlightTest, AFreeCoinVideoWatchedWhileTheGameStartsStillPays) {
+    World().SetReward(CurrencyType::Coin, 1000.0f);
+    ReadyBridge();
+    Click(panel->FreeCoinADBtn.get());
+    panel->StartBtnCB();  // the start hides the button while the answer is on its way
+    EXPECT_FALSE(Shown(panel, "Root/Middle/AD/FreeCoinAD"));
+    WatchVideo();
+    Run(1.15);
+    EXPECT_FLOAT_EQ(Coins(), 1100.0f);
 }
 
 TEST_F(MainPanelFlightTest, TheCurrencyBarSitsAboveThePanelAndRisesAboveEverythingOnDemand) {

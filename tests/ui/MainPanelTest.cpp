@@ -1,9 +1,9 @@
 #include "MainPanelFixture.h"
 
+#include "engine/Toggle.h"
 #include "model/EvolveModel.h"
 #include "model/SkinItemModel.h"
 #include "model/SkinModel.h"
-#include "engine/Toggle.h"
 
 #include <string>
 #include <vector>

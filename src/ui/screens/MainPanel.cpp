@@ -37,11 +37,12 @@
 #include "ui/screens/GamePanel.h"
 #include "ui/screens/ScreenTemplates.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -305,11 +306,12 @@ void MainPanel::GrantTimeBuff() {
 
 void MainPanel::FreeCoinADBtnCB() {
     if (!FreeCoinADBtn) return;
+    if (freeCoinPaid_) return;
     FreeCoinADBtn->ShowRewardAD("freecoin", [self = eng::Ref<MainPanel>(this)](bool watched) {
-        if (!self || !watched || !self->FreeCoinADBtn) return;
+        // Paid once, also when the game started (and hid the button) while the answer was on its way.
+        if (!self || !watched || self->freeCoinPaid_ || !self->FreeCoinADBtn) return;
+        self->freeCoinPaid_ = true;
         eng::GameObject* button = self->FreeCoinADBtn->gameObject();
-        // A second answer for a button already paid finds it hidden.
-        if (!button->activeSelf()) return;
         button->SetActive(false);
         WorldModel* world = DataContral::CurrentWorld();
         if (!world) return;
@@ -365,12 +367,6 @@ void MainPanel::LandAndSave() {
     if (flights_.empty()) return;
     LandEverything();
     DataContral::SaveData();
-}
-
-void MainPanel::OnDestroy() {
-    // Close, and with it the credit of what is in the air, runs from here when the screen is
-    // destroyed without being closed.
-    BasePanel::OnDestroy();
 }
 
 void MainPanel::OnCurrencyChange(EvtArgs args) {
@@ -453,7 +449,9 @@ void MainPanel::ShowCurrency(CurrencyType type, glm::vec3 startPos, float num, i
 eng::Routine MainPanel::IShowCurrency(int flightId, CurrencyType type, glm::vec3 startPos, int objNum) {
     // Every step is timed from the call, so frame rounding does not pile up over the icons.
     const double start = eng::Engine::Get().time().time;
-    auto at = [start](double seconds) { return eng::Until([due = start + seconds] { return eng::Engine::Get().time().time >= due - 1e-6; }); };
+    auto at = [start](double seconds) {
+        return eng::Until([due = start + seconds] { return eng::Engine::Get().time().time >= due - 1e-6; });
+    };
     for (int i = 1; i <= objNum; ++i) {
         co_await at(i * kIconInterval);
         CreateCoinAnim(type, startPos, GetCurrencyTra(type));
@@ -462,18 +460,17 @@ eng::Routine MainPanel::IShowCurrency(int flightId, CurrencyType type, glm::vec3
     Credit(flightId);
 }
 
-bool MainPanel::Credit(int flightId) {
+void MainPanel::Credit(int flightId) {
     auto it = std::find_if(flights_.begin(), flights_.end(), [flightId](const Flight& f) { return f.id == flightId; });
-    if (it == flights_.end()) return false;
+    if (it == flights_.end()) return;
     const Flight flight = *it;
     flights_.erase(it);
     WorldModel* world = DataContral::CurrentWorld();
     if (!world) {
         eng::Log::Error("MainPanel: no world to credit {} of currency {}", flight.amount, static_cast<int>(flight.type));
-        return false;
+        return;
     }
     world->SetCurrency(flight.type, flight.amount);
-    return true;
 }
 
 float MainPanel::PendingCurrency(CurrencyType type) const {

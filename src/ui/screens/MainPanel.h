@@ -122,7 +122,6 @@ public:
 
 protected:
     void OnDisable() override;
-    void OnDestroy() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
 
@@ -157,8 +156,8 @@ private:
     void LandIcon(eng::Transform* icon, eng::Transform* target);
     // Parks an icon and puts it back in the pool.
     void ReturnIcon(eng::Transform* icon);
-    // Credits a flight still in the air and forgets it; false when it was credited already.
-    bool Credit(int flightId);
+    // Credits a flight still in the air and forgets it; nothing for one credited already.
+    void Credit(int flightId);
     // Credits every flight still in the air and puts its icons back in the pool.
     void LandEverything();
     // LandEverything, then the save: for an app that may be leaving.
@@ -175,4 +174,5 @@ private:
     bool currencyRaised_ = false;
     bool subscribed_ = false;
     bool started_ = false;
+    bool freeCoinPaid_ = false;
 };
