@@ -54,10 +54,10 @@ float GameTimeAttribute() {
     return evolve ? evolve->GetAttribute(AttributeType::GameTime) : 0.0f;
 }
 
-// The general number format: up to 7 significant digits, no group separators.
-std::string GeneralNumber(float value) {
+// "+" and the amount in the general number format: up to 7 significant digits, no separators.
+std::string PlusAmount(float value) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
+    std::snprintf(buf, sizeof buf, "+%.7g", static_cast<double>(value));
     return buf;
 }
 
@@ -194,7 +194,7 @@ void MainPanel::InitOther() {
     if (FreeCoinADBtn) {
         WorldModel* world = DataContral::CurrentWorld();
         if (auto* text = FreeCoinADBtn->gameObject()->GetComponentInChildren<eng::Text>(true); text && world) {
-            text->set_text("+" + GeneralNumber(world->GetReward(CurrencyType::Coin)));
+            text->set_text(PlusAmount(world->GetReward(CurrencyType::Coin)));
         }
     }
 }
