@@ -4,6 +4,7 @@
 #include "EquipIcons.h"
 #include "SlimeIcons.h"
 #include "SymbolIcons.h"
+#include "UiIcons.h"
 #include "WingIcons.h"
 #include "config/ConfigEnums.h"
 
@@ -45,6 +46,9 @@ std::vector<Icon> IconSet::For(const GameConfigurations& tables) {
     }
     for (int boss = 1; boss <= BossIcons::kCount; ++boss) {
         add("Icon/Boss/Boss_Icon_0" + std::to_string(boss), [boss](const Pen& p) { BossIcons::Boss(p, boss); });
+    }
+    for (const std::string& name : UiIcons::Names()) {
+        add("Icon/UI/" + name, [name](const Pen& p) { UiIcons::Draw(p, name); });
     }
     return icons;
 }

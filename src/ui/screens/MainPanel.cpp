@@ -1,5 +1,6 @@
 #include "ui/screens/MainPanel.h"
 
+#include "core/Const.h"
 #include "core/GameExtension.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -36,11 +37,12 @@
 #include "ui/screens/GamePanel.h"
 #include "ui/screens/ScreenTemplates.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,10 +54,10 @@ float GameTimeAttribute() {
     return evolve ? evolve->GetAttribute(AttributeType::GameTime) : 0.0f;
 }
 
-// The general number format: up to 7 significant digits, no group separators.
-std::string GeneralNumber(float value) {
+// "+" and the amount in the general number format: up to 7 significant digits, no separators.
+std::string PlusAmount(float value) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
+    std::snprintf(buf, sizeof buf, "+%.7g", static_cast<double>(value));
     return buf;
 }
 
@@ -83,8 +85,9 @@ void MainPanel::Init() {
     InitOther();
 
     if (ZoomTge) {
-        if (const WorldModel* world = DataContral::CurrentWorld()) ZoomTge->SetIsOnWithoutNotify(world->ZoomState());
         zoomListener_ = ZoomTge->onValueChanged.AddListener([this](bool on) { ZoomTgeCB(on); });
+        // Set after binding: a kept zoom-out reaches the camera of the new visit.
+        if (const WorldModel* world = DataContral::CurrentWorld()) ZoomTge->set_isOn(world->ZoomState());
     }
 
     PlayerInfo* player = DataContral::playerData.get();
@@ -191,14 +194,14 @@ void MainPanel::InitOther() {
     if (FreeCoinADBtn) {
         WorldModel* world = DataContral::CurrentWorld();
         if (auto* text = FreeCoinADBtn->gameObject()->GetComponentInChildren<eng::Text>(true); text && world) {
-            text->set_text("+" + GeneralNumber(world->GetReward(CurrencyType::Coin)));
+            text->set_text(PlusAmount(world->GetReward(CurrencyType::Coin)));
         }
     }
 }
 
 int MainPanel::FirstMarkerLevel(int levelId) {
     if (levelId < 3) return 1;
-    if (levelId > kMaxLevelNum - 2) return kMaxLevelNum - (kLevelMarkers - 1);
+    if (levelId > Const::MaxLevelNum - 2) return Const::MaxLevelNum - (kLevelMarkers - 1);
     return levelId - 2;
 }
 
@@ -262,7 +265,7 @@ void MainPanel::SetTime(float value, bool /*isInit*/) {
     if (TimeValueTmp) TimeValueTmp->set_text(GameExtension::ToTimeStr(value));
 }
 
-void MainPanel::RefreshGameTime() { SetTime(GameTimeAttribute() + (HasTimeBuff ? kTimeBuffValue : 0.0f), false); }
+void MainPanel::RefreshGameTime() { SetTime(GameTimeAttribute() + (HasTimeBuff ? static_cast<float>(Const::TimeBuffValue) : 0.0f), false); }
 
 void MainPanel::SpeedADBtnCB() {
     if (!SpeedADBtn || HasSpeedBuff) return;
@@ -293,7 +296,7 @@ void MainPanel::GrantTimeBuff() {
     if (HasTimeBuff) return;
     HasTimeBuff = true;
     if (GamePanel* hud = UIRoot::Inst ? UIRoot::Inst->Get<GamePanel>() : nullptr) {
-        hud->SetTime(kTimeBuffValue);
+        hud->SetTime(static_cast<float>(Const::TimeBuffValue));
     } else {
         RefreshGameTime();
     }
@@ -303,11 +306,12 @@ void MainPanel::GrantTimeBuff() {
 
 void MainPanel::FreeCoinADBtnCB() {
     if (!FreeCoinADBtn) return;
+    if (freeCoinPaid_) return;
     FreeCoinADBtn->ShowRewardAD("freecoin", [self = eng::Ref<MainPanel>(this)](bool watched) {
-        if (!self || !watched || !self->FreeCoinADBtn) return;
+        // Paid once, also when the game started (and hid the button) while the answer was on its way.
+        if (!self || !watched || self->freeCoinPaid_ || !self->FreeCoinADBtn) return;
+        self->freeCoinPaid_ = true;
         eng::GameObject* button = self->FreeCoinADBtn->gameObject();
-        // A second answer for a button already paid finds it hidden.
-        if (!button->activeSelf()) return;
         button->SetActive(false);
         WorldModel* world = DataContral::CurrentWorld();
         if (!world) return;
@@ -352,9 +356,17 @@ void MainPanel::OnDisable() {
     BasePanel::OnDisable();
 }
 
-void MainPanel::OnDestroy() {
+void MainPanel::OnApplicationFocus(bool focused) {
+    if (!focused) LandAndSave();
+}
+
+void MainPanel::OnApplicationQuit() { LandAndSave(); }
+
+void MainPanel::LandAndSave() {
+    // The app may not come back: what is in the air is credited and kept.
+    if (flights_.empty()) return;
     LandEverything();
-    BasePanel::OnDestroy();
+    DataContral::SaveData();
 }
 
 void MainPanel::OnCurrencyChange(EvtArgs args) {
@@ -435,26 +447,30 @@ void MainPanel::ShowCurrency(CurrencyType type, glm::vec3 startPos, float num, i
 }
 
 eng::Routine MainPanel::IShowCurrency(int flightId, CurrencyType type, glm::vec3 startPos, int objNum) {
-    for (int i = 0; i < objNum; ++i) {
-        co_await eng::Seconds(kIconInterval);
+    // Every step is timed from the call, so frame rounding does not pile up over the icons.
+    const double start = eng::Engine::Get().time().time;
+    auto at = [start](double seconds) {
+        return eng::Until([due = start + seconds] { return eng::Engine::Get().time().time >= due - 1e-6; });
+    };
+    for (int i = 1; i <= objNum; ++i) {
+        co_await at(i * kIconInterval);
         CreateCoinAnim(type, startPos, GetCurrencyTra(type));
     }
-    co_await eng::Seconds(static_cast<float>(objNum) * kIconInterval + kLandPause);
+    co_await at(2.0 * objNum * kIconInterval + kLandPause);
     Credit(flightId);
 }
 
-bool MainPanel::Credit(int flightId) {
+void MainPanel::Credit(int flightId) {
     auto it = std::find_if(flights_.begin(), flights_.end(), [flightId](const Flight& f) { return f.id == flightId; });
-    if (it == flights_.end()) return false;
+    if (it == flights_.end()) return;
     const Flight flight = *it;
     flights_.erase(it);
     WorldModel* world = DataContral::CurrentWorld();
     if (!world) {
         eng::Log::Error("MainPanel: no world to credit {} of currency {}", flight.amount, static_cast<int>(flight.type));
-        return false;
+        return;
     }
     world->SetCurrency(flight.type, flight.amount);
-    return true;
 }
 
 float MainPanel::PendingCurrency(CurrencyType type) const {
@@ -477,8 +493,10 @@ void MainPanel::LandEverything() {
 
 void MainPanel::ReturnIcon(eng::Transform* icon) {
     eng::Tweens::Kill(icon);
-    icon->set_localPosition(kParked);
     icons_.erase(std::remove(icons_.begin(), icons_.end(), eng::Ref<eng::Transform>(icon)), icons_.end());
+    // Icons going with the bar (the screen destroyed outright, the app quitting) stay with it.
+    if (icon->gameObject()->IsDestroyPending()) return;
+    icon->set_localPosition(kParked);
     Pool_OBJ::RemoveResources(icon);
 }
 

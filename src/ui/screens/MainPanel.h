@@ -34,16 +34,15 @@ class ADButton;
 // It also owns the currency flight through which every reward of the main mode reaches the
 // counters: icons scatter from where the reward was paid and fly to the counter, and the amount is
 // credited when they have landed. A reward in flight is never lost: a screen that closes (or is
-// hidden) before its icons land credits what is still in the air at once, and nothing twice.
+// hidden) before its icons land credits what is still in the air at once, and nothing twice; an
+// app that loses focus or quits meanwhile credits and saves it.
 class MainPanel : public BasePanel, public ICurrencyFlight {
 public:
     static constexpr std::string_view kTypeName{"MainPanel"};
     std::string_view TypeName() const override { return kTypeName; }
 
     static constexpr int kRaisedCurrencyOrder = 999;  // the bar above every panel (results, tasks)
-    static constexpr float kTimeBuffValue = 10.0f;    // seconds the time buff adds
     static constexpr float kSpeedBuffMultiple = 1.3f;
-    static constexpr int kMaxLevelNum = 9;            // levels of the main mode
     static constexpr int kLevelMarkers = 5;
     static constexpr float kIconInterval = 0.02f;     // between two flying icons
     static constexpr float kLandPause = 0.5f;         // after the last icon, before the credit
@@ -123,7 +122,8 @@ public:
 
 protected:
     void OnDisable() override;
-    void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
 
 private:
     struct Flight {
@@ -156,10 +156,12 @@ private:
     void LandIcon(eng::Transform* icon, eng::Transform* target);
     // Parks an icon and puts it back in the pool.
     void ReturnIcon(eng::Transform* icon);
-    // Credits a flight still in the air and forgets it; false when it was credited already.
-    bool Credit(int flightId);
+    // Credits a flight still in the air and forgets it; nothing for one credited already.
+    void Credit(int flightId);
     // Credits every flight still in the air and puts its icons back in the pool.
     void LandEverything();
+    // LandEverything, then the save: for an app that may be leaving.
+    void LandAndSave();
     static void SetActive(const eng::Component* widget, bool active);
 
     std::vector<Binding> bindings_;
@@ -172,4 +174,5 @@ private:
     bool currencyRaised_ = false;
     bool subscribed_ = false;
     bool started_ = false;
+    bool freeCoinPaid_ = false;
 };
