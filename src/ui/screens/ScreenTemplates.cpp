@@ -33,5 +33,5 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<TipPanel>(resources);
     UIRoot::RegisterPanel<UnlockNewPanel>(resources);
     UIRoot::RegisterPanel<VideoPanel>(resources);
-    if (!resources.HasTemplate(UIRoot::PanelPath(ADPanel::kTypeName))) UIRoot::RegisterPanel<ADPanel>(resources);
+    UIRoot::RegisterPanel<ADPanel>(resources);
 }

@@ -19,5 +19,5 @@ public:
 
 // Registers the game screens (the HUD, its prompts, the main screen, the loading, consent and
 // service screens) from their layouts under the resource root, the ADPanel their videos open
-// (unless registered already), and the shapes they use.
+// (over the plain layout a folder registration made), and the shapes they use.
 void RegisterGameScreens(eng::Resources& resources);
