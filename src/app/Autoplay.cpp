@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include "app/WidgetProbe.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Joystick.h"
@@ -43,7 +44,11 @@ eng::Button* PressableButton(const UIRoot& ui, std::string_view typeName, std::s
     const BasePanel* panel = ui.FindByTypeName(typeName);
     const eng::Transform* node = panel ? panel->transform()->Find(path) : nullptr;
     eng::Button* button = node ? node->gameObject()->GetComponent<eng::Button>() : nullptr;
-    return button && button->isActiveAndEnabled() && button->interactable() ? button : nullptr;
+    // Shown is not enough: a screen's input blocker or a row still fading in keeps the finger off.
+    std::string covered;
+    return button && button->isActiveAndEnabled() && button->interactable() && WidgetProbe::TapPoint(*node, &covered)
+               ? button
+               : nullptr;
 }
 
 }  // namespace
