@@ -8,6 +8,7 @@
 #include "model/SaveJson.h"
 #include "sdk/SDKManager.h"
 #include "ui/UIRoot.h"
+#include "ui/screens/CompletePanel.h"
 
 #include <algorithm>
 #include <string>
@@ -47,6 +48,14 @@ Json AnalyticsEvents() {
     return events;
 }
 
+// The results screen's multiplier while it is open, else null.
+Json Results() {
+    const CompletePanel* r = UIRoot::Inst ? UIRoot::Inst->Get<CompletePanel>() : nullptr;
+    if (!r) return nullptr;
+    return {{"angle", r->EulerAngles}, {"multiple", r->Multiple()}, {"money", r->Money},
+            {"multipleMoney", r->MultipleMoney}, {"chosen", r->IsFinish}};
+}
+
 Json LogLines() {
     const auto& recent = eng::Log::Recent();
     const std::size_t skip = recent.size() - std::min(recent.size(), AppState::kLogLines);
@@ -68,6 +77,7 @@ StateSections AppState::Sections(eng::Engine& engine) {
     // The running game and the player; null outside a play scene.
     s.Set("game", GameStateSection);
     s.Set("player", PlayerStateSection);
+    s.Set("results", Results);
     s.Set("ads", Ads);
     s.Set("events", AnalyticsEvents);
     s.Set("log", LogLines);
