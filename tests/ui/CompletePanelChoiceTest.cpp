@@ -70,11 +70,12 @@ TEST_F(CompletePanelTest, WhileTheVideoIsOutTheCloseButtonTakesNothing) {
     CompletePanel* panel = OpenReady(0.5f);
     const float before = Coins();
     panel->ADButtonBtnCB();
+    const float multiplied = panel->MultipleMoney;  // frozen by the choice; the panel goes 2 s after the pay
     panel->CloseBtnCB();
     Run(kFlightSeconds + kSlack);  // no time passes while the video plays
     WatchVideo();
     Run(kFlightSeconds + kSlack);
-    EXPECT_FLOAT_EQ(Coins(), before + panel->MultipleMoney) << "the video's reward alone";
+    EXPECT_FLOAT_EQ(Coins(), before + multiplied) << "the video's reward alone";
 }
 
 TEST_F(CompletePanelTest, AVideoAnswerAfterTheResultsWentPaysNothing) {
