@@ -131,6 +131,32 @@ TEST_F(CompletePanelTest, AFullBarLeftUnusedOpensTheNewWingScreenAndTheResultsWa
     EXPECT_FLOAT_EQ(Skin().WingProgress(), 1.0f) << "only the new-wing screen empties the bar";
 }
 
+TEST_F(CompletePanelTest, ResultsClosedBeforeTheBarIsCountedStillKeepTheGamesQuarter) {
+    struct Case {
+        double closeAt;  // seconds after the results opened
+        float before;
+        float after;
+    };
+    const Case cases[] = {
+        {0.0, 0.5f, 0.75f},   // at once
+        {0.3, 0.5f, 0.75f},   // during the punch
+        {0.85, 0.75f, 1.0f},  // during the count; a full bar is offered at the next results
+        {1.2, 0.25f, 0.5f},   // counted and stored already: nothing twice
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.closeAt);
+        Skin().SetWingProgress(c.before);
+        Open(0.5f);
+        Run(c.closeAt);
+        ui->Close<CompletePanel>(true);
+        Run(1.0);
+        EXPECT_FLOAT_EQ(Skin().WingProgress(), c.after);
+        ui->Close<GamePanel>(true);
+        ui->Close<MainPanel>(true);
+        Frames(1);
+    }
+}
+
 TEST_F(CompletePanelTest, AtTheLastWingTheBarShowsNothingAndTheResultsFollowAfterItsPunch) {
     Skin().Info->WingIndex = static_cast<int>(DataContral::ExcleData().m_WingData.size()) - 1;
     Skin().SetWingProgress(0.5f);

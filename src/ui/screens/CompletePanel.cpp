@@ -127,6 +127,9 @@ void CompletePanel::Close() {
     CloseBtn = nullptr;
     adButton_ = nullptr;
     StopSwing();
+    // Closed before the bar's count ended: the game's quarter is kept all the same (a full bar
+    // offers the new wing at the next results).
+    StoreWing();
     if (UIRoot* ui = UIRoot::Inst) {
         if (MainPanel* main = ui->Get<MainPanel>()) main->HideCurrency();
     }
@@ -158,6 +161,8 @@ eng::Routine CompletePanel::IInitWing() {
         SetText(SkinProgressTmp.get(), "100%");
     }
     SetFill(ShowSkinImg.get(), p);
+    // This game's quarter is owed from here on.
+    wingDue_ = !max && p < 1.0f;
     Punch(SkinImg.get(), 0.1f, 0.6f, 6);
     co_await eng::Seconds(0.6f);
 
@@ -180,7 +185,7 @@ eng::Routine CompletePanel::IInitWing() {
     };
     eng::DOFloat(SkinImg.get(), [stored] { return stored; }, show, target, 0.5f);
     co_await eng::Seconds(0.5f);
-    const bool full = skin->AddWingProgress(kWingStep);
+    const bool full = StoreWing();
     show(skin->WingProgress());
     co_await eng::Seconds(0.2f);
     if (full) {
@@ -188,6 +193,13 @@ eng::Routine CompletePanel::IInitWing() {
     } else {
         InitMain();
     }
+}
+
+bool CompletePanel::StoreWing() {
+    if (!wingDue_) return false;
+    wingDue_ = false;
+    SkinModel* skin = DataContral::Skin();
+    return skin && skin->AddWingProgress(kWingStep);
 }
 
 void CompletePanel::OpenNewWing() {

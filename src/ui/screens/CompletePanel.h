@@ -88,6 +88,8 @@ private:
     eng::Routine IShowMove(eng::RectTransform* row);
     eng::Routine IClose();
     void ShowNextSkin();
+    // Adds this game's quarter to the wing bar, once; whether the bar is full.
+    bool StoreWing();
     // The new-wing screen, or the result block at once while there is none.
     void OpenNewWing();
     void StartSwing();
@@ -105,6 +107,7 @@ private:
     bool mainStarted_ = false;
     bool videoPending_ = false;
     bool closing_ = false;
+    bool wingDue_ = false;  // the quarter is being counted and not stored yet
     eng::Tween swing_;
     eng::Ref<eng::Button> adButton_;
     eng::Signal<>::Id adClick_ = 0;
