@@ -183,6 +183,10 @@ std::optional<int> App::Start() {
         if (!text) return Fail(2, error);
         script_ = Script::Parse(*text);
     }
+    // Without it every later step fails on some file inside it; say what is really missing.
+    if (const std::filesystem::path root = ResourceRoot(opt_); !std::filesystem::is_directory(root)) {
+        return StartFailed("no resource folder at " + root.string() + " (the game's files are installed beside the program)");
+    }
     ADSettings ads;
     if (std::string error; !ReadAdSettings(opt_, ads, &error)) return Fail(2, error);
     Const::SetAdIds(ads.values.appId, ads.values.appKey, ads.values.rewardedVideoId);

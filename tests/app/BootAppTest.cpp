@@ -67,6 +67,17 @@ TEST_F(BootAppTest, RefusingTheConsentQuitsAndAsksAgainNextTime) {
 }
 
 TEST_F(BootAppTest, DataThatCannotBeReadStopsStartUpWithAMessageAndStatusTwo) {
+    // No resource folder at all: that is what is said, not the first file missing from it.
+    for (const std::filesystem::path& missing : {dir / "no-resources", dir / "save.db"}) {
+        SCOPED_TRACE(missing.string());
+        std::ofstream(dir / "save.db") << "";
+        options.resourceRoot = missing.string();
+        auto [status, err] = RunCapturingErrors("frames 5\n");
+        EXPECT_EQ(status, 2);
+        EXPECT_NE(err.find("Slime Feast cannot start:\nno resource folder at " + missing.string()), std::string::npos) << err;
+    }
+    std::filesystem::remove(dir / "save.db");
+
     // A resource folder like the built one, whose configuration resource is not the tables.
     const std::filesystem::path res = dir / "resources";
     std::filesystem::create_directories(res / "ExcleData");
