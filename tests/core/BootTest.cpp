@@ -217,3 +217,45 @@ TEST_F(BootTest, TheRunnerTestEntrySetsTheLevelAndBootsAgain) {
     EXPECT_EQ(DataContral::TestLv, 4);
     EXPECT_EQ(loaded, (std::vector<std::string>{"RunPlay"}));
 }
+
+TEST_F(BootTest, TheServicesMadeAtBootAreTheOnesEveryLaterPlaySceneUses) {
+    Profile(true, false);
+    RegisterGameScenes(*engine);  // the real play scenes, not the stand-ins
+    Boot();
+    Frames(2);
+    ASSERT_EQ(scene(), "Play");
+    const auto current = [] {
+        return std::vector<const void*>{UIRoot::Inst,         GameSupport::Inst,   SDKManager::Inst,
+                                        AudioControl::Inst(), OfflineControl::Inst, ShowContral::Inst,
+                                        Pool_OBJ::pool.get(), Pool_Effect::pool.get(), Pool_Sound::pool.get()};
+    };
+    const std::vector<const void*> services = current();
+    ASSERT_EQ(std::count(services.begin(), services.end(), nullptr), 0);
+    const auto persistentNames = [this] {
+        std::vector<std::string> names;
+        for (const eng::GameObject* go : engine->persistentScene().roots()) names.push_back(go->name());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> persistent = persistentNames();
+    int started = 0;
+    struct Switch {
+        const char* what;
+        std::function<void()> load;
+        int frames;
+    };
+    const Switch switches[] = {
+        {"a plain reload", [this] { engine->LoadScene("Play"); }, 2},
+        {"a masked switch", [&started] { GameSupport::LoadScene("Play", [&started] { ++started; }); }, 180},
+        {"another plain reload", [this] { engine->LoadScene("Play"); }, 2},
+    };
+    for (const Switch& s : switches) {
+        SCOPED_TRACE(s.what);
+        s.load();
+        Frames(s.frames);
+        EXPECT_EQ(scene(), "Play");
+        EXPECT_EQ(current(), services);
+        EXPECT_EQ(persistentNames(), persistent) << "nothing made twice, nothing lost";
+    }
+    EXPECT_EQ(started, 1);
+}
