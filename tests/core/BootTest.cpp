@@ -173,6 +173,18 @@ TEST_F(BootTest, DataThatCannotBeReadStopsTheBootWithTheReason) {
     EXPECT_FALSE(IsOpen(PrivacyPanel::kTypeName));
 }
 
+TEST_F(BootTest, AConsentScreenThatCannotOpenStopsTheBootWithTheReason) {
+    S0* boot = Boot();
+    // A damaged install: the consent layout holds no consent screen.
+    engine->resources().RegisterTemplate(UIRoot::PanelPath(PrivacyPanel::kTypeName), [](eng::GameObject&) {});
+    Frames(3);
+    EXPECT_EQ(boot->state(), S0::State::Failed);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("the consent screen cannot open"), std::string::npos) << failures[0];
+    EXPECT_FALSE(SDKManager::Inst->IsReadey) << "nothing starts without the consent";
+    EXPECT_TRUE(loaded.empty());
+}
+
 TEST_F(BootTest, TheMaskedSwitchFadesThroughLoadSceneAndRunsItsStartActionOnce) {
     Profile(true, false);
     Boot();
