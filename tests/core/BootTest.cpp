@@ -217,6 +217,15 @@ TEST_F(BootTest, TheMaskedSwitchFadesThroughLoadSceneAndRunsItsStartActionOnce) 
     EXPECT_EQ(loaded.back(), "Game");
     EXPECT_EQ(std::count(loaded.begin(), loaded.end(), "Game"), 2);
     EXPECT_EQ(started, 1);
+
+    // A scene that is not there: refused before the screen darkens and the current scene goes.
+    GameSupport::LoadScene("Nowhere", [&] { ++started; });
+    Frames(200);
+    EXPECT_EQ(scene(), "Game");
+    EXPECT_NEAR(UIRoot::Inst->MaskImg->color().a, 0.0f, 1e-3f);
+    EXPECT_TRUE(LogContains("no scene named 'Nowhere'"));
+    GameSupport::RunSceneStartCB();
+    EXPECT_EQ(started, 1);
 }
 
 TEST_F(BootTest, TheRunnerTestEntrySetsTheLevelAndBootsAgain) {
