@@ -116,13 +116,26 @@ std::optional<VideoClip> VideoClip::Parse(Bytes bytes, std::string* error) {
 }
 
 std::optional<VideoClip> VideoClip::Load(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
         Fail(error, "cannot open the file");
         return std::nullopt;
     }
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    // A folder opens as a stream too, and reading it throws from the stream buffer.
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        Fail(error, "not a file");
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    std::ifstream in(file, std::ios::binary);
+    if (ec || !in) {
+        Fail(error, "cannot open the file");
+        return std::nullopt;
+    }
+    // The stream's own read turns a failing device into a flag rather than an exception.
+    Bytes bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) {
         Fail(error, "cannot read the file");
         return std::nullopt;
     }

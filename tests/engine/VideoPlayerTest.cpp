@@ -77,6 +77,8 @@ TEST(VideoClipTest, DamagedFilesAreRefusedWithTheReason) {
     std::string error;
     EXPECT_FALSE(eng::VideoClip::Load(files.dir / "none.sfv", &error));
     EXPECT_EQ(error, "cannot open the file");
+    EXPECT_FALSE(eng::VideoClip::Load(files.dir, &error)) << "a folder where the clip should be";
+    EXPECT_EQ(error, "not a file");
 }
 
 TEST(VideoClipTest, AFrameThatIsNoPictureOrOfAnotherSizeFailsWhenDecoded) {
