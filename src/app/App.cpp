@@ -176,7 +176,7 @@ std::optional<int> App::Fail(int status, const std::string& message) {
 }
 
 std::optional<int> App::Start() {
-    if (!opt_.logFile.empty() && !eng::Log::OpenFile(opt_.logFile)) return 1;
+    if (!opt_.logFile.empty() && !eng::Log::OpenFile(opt_.logFile)) return 2;  // the reason is on stderr
     if (!opt_.script.empty()) {
         std::string error;
         const std::optional<std::string> text = Script::ReadFile(opt_.script, &error);

@@ -85,6 +85,7 @@ TEST_F(BootAppTest, DataThatCannotBeReadStopsStartUpWithAMessageAndStatusTwo) {
          "cannot make the save directory '" + (dir / "a-file").string() + "': Not a directory"},
         {"broken ad settings", [&](AppOptions& o) { o.adSettings = (dir / "ads.json").string(); },
          "ad settings " + (dir / "ads.json").string() + ": is not a JSON object"},
+        {"a folder for the log", [&](AppOptions& o) { o.logFile = dir.string(); }, "cannot open log file " + dir.string()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
