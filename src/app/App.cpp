@@ -176,12 +176,16 @@ std::optional<int> App::Fail(int status, const std::string& message) {
 }
 
 std::optional<int> App::Start() {
-    if (!opt_.logFile.empty() && !eng::Log::OpenFile(opt_.logFile)) return 1;
+    if (!opt_.logFile.empty() && !eng::Log::OpenFile(opt_.logFile)) return 2;  // the reason is on stderr
     if (!opt_.script.empty()) {
         std::string error;
         const std::optional<std::string> text = Script::ReadFile(opt_.script, &error);
         if (!text) return Fail(2, error);
         script_ = Script::Parse(*text);
+    }
+    // Without it every later step fails on some file inside it; say what is really missing.
+    if (const std::filesystem::path root = ResourceRoot(opt_); !std::filesystem::is_directory(root)) {
+        return StartFailed("no resource folder at " + root.string() + " (the game's files are installed beside the program)");
     }
     ADSettings ads;
     if (std::string error; !ReadAdSettings(opt_, ads, &error)) return Fail(2, error);

@@ -55,9 +55,14 @@ void GameSupport::RemoveListener_FreeUpdate(const EvtListener& action) {
 }
 
 void GameSupport::LoadScene(const std::string& name, std::function<void()> startCB) {
+    eng::Engine& engine = eng::Engine::Get();
+    // Refused while the current scene is still there: past the fade there is nothing to go back to.
+    if (!engine.HasScene(name)) {
+        eng::Log::Error("LoadScene: no scene named '{}'; the switch is refused", name);
+        return;
+    }
     SceneName = name;
     SceneStartCB = std::move(startCB);
-    eng::Engine& engine = eng::Engine::Get();
     if (!engine.HasScene(kMaskedScene)) {
         eng::Log::Error("LoadScene: no scene {} to switch through; loading {} directly", kMaskedScene, name);
         engine.LoadScene(name);

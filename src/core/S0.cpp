@@ -57,11 +57,13 @@ void S0::Start() {
     if (UIRoot::Inst) UIRoot::Inst->Add<LoadPanel>();
     if (AudioControl* audio = AudioControl::Inst()) audio->Preloading();
     std::string error;
-    if (!DataContral::LoadData([this] { InitFinishCB(); }, &error)) {
-        state_ = State::Failed;
-        eng::Log::Error("boot: start-up stops: {}", error);
-        if (Hooks.startFailed) Hooks.startFailed(error);
-    }
+    if (!DataContral::LoadData([this] { InitFinishCB(); }, &error)) Fail(error);
+}
+
+void S0::Fail(const std::string& reason) {
+    state_ = State::Failed;
+    eng::Log::Error("boot: start-up stops: {}", reason);
+    if (Hooks.startFailed) Hooks.startFailed(reason);
 }
 
 void S0::InitFinishCB() {
@@ -74,7 +76,9 @@ void S0::InitFinishCB() {
     state_ = State::WaitingForConsent;
     PrivacyPanel* privacy = UIRoot::Inst ? UIRoot::Inst->Add<PrivacyPanel>() : nullptr;
     if (!privacy) {
-        eng::Log::Error("boot: the consent screen cannot open; the game cannot start without consent");
+        // Nothing could ever go on from here: stop the start-up with the reason.
+        Fail("the consent screen cannot open (its layout " + UIRoot::PanelPath(PrivacyPanel::kTypeName) +
+             " is missing or damaged); the game cannot start without consent");
         return;
     }
     privacy->PrivacyUrl = Hooks.privacyUrl;

@@ -13,7 +13,8 @@
 // for 1.5 s and loads the first play scene.
 class S0 : public eng::Component {
 public:
-    // Boot states, in order; there is no way back. Failed: the data cannot be used.
+    // Boot states, in order; there is no way back. Failed: the data cannot be used, or the
+    // consent cannot be asked.
     enum class State { Created, DataLoaded, WaitingForConsent, StartingAds, FirstSceneLoading, Stuck, Failed };
 
     static constexpr float kLoadBarSeconds = 1.5f;
@@ -33,6 +34,8 @@ protected:
 
 private:
     void InitFinishCB();
+    // Start-up cannot go on: logged and handed to Hooks.startFailed.
+    void Fail(const std::string& reason);
     void OnConsent(bool agreed);
     eng::Routine IInit();
 

@@ -31,6 +31,24 @@ bool Fail(std::string* error, std::string reason) {
     return false;
 }
 
+// The size a PNG's header declares, read before decoding: a frame of a few hundred bytes can
+// claim a picture of gigabytes.
+bool PngSize(std::span<const std::uint8_t> png, std::uint32_t& width, std::uint32_t& height) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static constexpr std::uint8_t kHeader[8] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (png.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), png.begin()) ||
+        !std::equal(std::begin(kHeader), std::end(kHeader), png.begin() + 8)) {
+        return false;
+    }
+    const auto be32 = [&](std::size_t at) {
+        return (std::uint32_t{png[at]} << 24) | (std::uint32_t{png[at + 1]} << 16) | (std::uint32_t{png[at + 2]} << 8) |
+               std::uint32_t{png[at + 3]};
+    };
+    width = be32(16);
+    height = be32(20);
+    return true;
+}
+
 }  // namespace
 
 VideoClip::Bytes VideoClip::Pack(int width, int height, int fps, const std::vector<Bytes>& frames) {
@@ -98,13 +116,26 @@ std::optional<VideoClip> VideoClip::Parse(Bytes bytes, std::string* error) {
 }
 
 std::optional<VideoClip> VideoClip::Load(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
         Fail(error, "cannot open the file");
         return std::nullopt;
     }
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    // A folder opens as a stream too, and reading it throws from the stream buffer.
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        Fail(error, "not a file");
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    std::ifstream in(file, std::ios::binary);
+    if (ec || !in) {
+        Fail(error, "cannot open the file");
+        return std::nullopt;
+    }
+    // The stream's own read turns a failing device into a flag rather than an exception.
+    Bytes bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) {
         Fail(error, "cannot read the file");
         return std::nullopt;
     }
@@ -117,15 +148,20 @@ std::optional<plat::Image> VideoClip::Decode(int index, std::string* error) cons
         return std::nullopt;
     }
     const Span& f = frames_[static_cast<std::size_t>(index)];
-    std::string reason;
-    auto image = plat::Image::Decode(std::span<const std::uint8_t>(data_.data() + f.offset, f.size), &reason);
-    if (!image) {
-        Fail(error, fmt::format("frame {} does not decode: {}", index, reason));
+    const std::span<const std::uint8_t> png(data_.data() + f.offset, f.size);
+    std::uint32_t declaredWidth = 0, declaredHeight = 0;
+    if (!PngSize(png, declaredWidth, declaredHeight)) {
+        Fail(error, fmt::format("frame {} does not decode: not a PNG", index));
         return std::nullopt;
     }
-    if (image->width() != width_ || image->height() != height_) {
-        Fail(error, fmt::format("frame {} is {} x {}, the clip {} x {}", index, image->width(), image->height(), width_,
-                                height_));
+    if (declaredWidth != static_cast<std::uint32_t>(width_) || declaredHeight != static_cast<std::uint32_t>(height_)) {
+        Fail(error, fmt::format("frame {} is {} x {}, the clip {} x {}", index, declaredWidth, declaredHeight, width_, height_));
+        return std::nullopt;
+    }
+    std::string reason;
+    auto image = plat::Image::Decode(png, &reason);
+    if (!image) {
+        Fail(error, fmt::format("frame {} does not decode: {}", index, reason));
         return std::nullopt;
     }
     return image;

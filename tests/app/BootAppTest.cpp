@@ -5,6 +5,7 @@
 #include "platform/KeyValueStore.h"
 
 #include <cstdlib>
+#include <functional>
 #include <regex>
 
 namespace {
@@ -67,6 +68,35 @@ TEST_F(BootAppTest, RefusingTheConsentQuitsAndAsksAgainNextTime) {
 }
 
 TEST_F(BootAppTest, DataThatCannotBeReadStopsStartUpWithAMessageAndStatusTwo) {
+    // Folders and settings that cannot be used, each said for what it is.
+    std::ofstream(dir / "a-file") << "";
+    std::ofstream(dir / "ads.json") << "{\"AppId\": ";
+    struct Case {
+        const char* what;
+        std::function<void(AppOptions&)> set;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"no resource folder", [&](AppOptions& o) { o.resourceRoot = (dir / "none").string(); },
+         "Slime Feast cannot start:\nno resource folder at " + (dir / "none").string()},
+        {"a file for the resource folder", [&](AppOptions& o) { o.resourceRoot = (dir / "a-file").string(); },
+         "Slime Feast cannot start:\nno resource folder at " + (dir / "a-file").string()},
+        {"a file for the save folder", [&](AppOptions& o) { o.saveDir = (dir / "a-file").string(); },
+         "cannot make the save directory '" + (dir / "a-file").string() + "': Not a directory"},
+        {"broken ad settings", [&](AppOptions& o) { o.adSettings = (dir / "ads.json").string(); },
+         "ad settings " + (dir / "ads.json").string() + ": is not a JSON object"},
+        {"a folder for the log", [&](AppOptions& o) { o.logFile = dir.string(); }, "cannot open log file " + dir.string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AppOptions saved = options;
+        c.set(options);
+        auto [status, err] = RunCapturingErrors("frames 5\n");
+        options = saved;
+        EXPECT_EQ(status, 2);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+
     // A resource folder like the built one, whose configuration resource is not the tables.
     const std::filesystem::path res = dir / "resources";
     std::filesystem::create_directories(res / "ExcleData");

@@ -173,6 +173,18 @@ TEST_F(BootTest, DataThatCannotBeReadStopsTheBootWithTheReason) {
     EXPECT_FALSE(IsOpen(PrivacyPanel::kTypeName));
 }
 
+TEST_F(BootTest, AConsentScreenThatCannotOpenStopsTheBootWithTheReason) {
+    S0* boot = Boot();
+    // A damaged install: the consent layout holds no consent screen.
+    engine->resources().RegisterTemplate(UIRoot::PanelPath(PrivacyPanel::kTypeName), [](eng::GameObject&) {});
+    Frames(3);
+    EXPECT_EQ(boot->state(), S0::State::Failed);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("the consent screen cannot open"), std::string::npos) << failures[0];
+    EXPECT_FALSE(SDKManager::Inst->IsReadey) << "nothing starts without the consent";
+    EXPECT_TRUE(loaded.empty());
+}
+
 TEST_F(BootTest, TheMaskedSwitchFadesThroughLoadSceneAndRunsItsStartActionOnce) {
     Profile(true, false);
     Boot();
@@ -205,6 +217,15 @@ TEST_F(BootTest, TheMaskedSwitchFadesThroughLoadSceneAndRunsItsStartActionOnce) 
     EXPECT_EQ(loaded.back(), "Game");
     EXPECT_EQ(std::count(loaded.begin(), loaded.end(), "Game"), 2);
     EXPECT_EQ(started, 1);
+
+    // A scene that is not there: refused before the screen darkens and the current scene goes.
+    GameSupport::LoadScene("Nowhere", [&] { ++started; });
+    Frames(200);
+    EXPECT_EQ(scene(), "Game");
+    EXPECT_NEAR(UIRoot::Inst->MaskImg->color().a, 0.0f, 1e-3f);
+    EXPECT_TRUE(LogContains("no scene named 'Nowhere'"));
+    GameSupport::RunSceneStartCB();
+    EXPECT_EQ(started, 1);
 }
 
 TEST_F(BootTest, TheRunnerTestEntrySetsTheLevelAndBootsAgain) {
@@ -216,4 +237,46 @@ TEST_F(BootTest, TheRunnerTestEntrySetsTheLevelAndBootsAgain) {
     Frames(4);
     EXPECT_EQ(DataContral::TestLv, 4);
     EXPECT_EQ(loaded, (std::vector<std::string>{"RunPlay"}));
+}
+
+TEST_F(BootTest, TheServicesMadeAtBootAreTheOnesEveryLaterPlaySceneUses) {
+    Profile(true, false);
+    RegisterGameScenes(*engine);  // the real play scenes, not the stand-ins
+    Boot();
+    Frames(2);
+    ASSERT_EQ(scene(), "Play");
+    const auto current = [] {
+        return std::vector<const void*>{UIRoot::Inst,         GameSupport::Inst,   SDKManager::Inst,
+                                        AudioControl::Inst(), OfflineControl::Inst, ShowContral::Inst,
+                                        Pool_OBJ::pool.get(), Pool_Effect::pool.get(), Pool_Sound::pool.get()};
+    };
+    const std::vector<const void*> services = current();
+    ASSERT_EQ(std::count(services.begin(), services.end(), nullptr), 0);
+    const auto persistentNames = [this] {
+        std::vector<std::string> names;
+        for (const eng::GameObject* go : engine->persistentScene().roots()) names.push_back(go->name());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> persistent = persistentNames();
+    int started = 0;
+    struct Switch {
+        const char* what;
+        std::function<void()> load;
+        int frames;
+    };
+    const Switch switches[] = {
+        {"a plain reload", [this] { engine->LoadScene("Play"); }, 2},
+        {"a masked switch", [&started] { GameSupport::LoadScene("Play", [&started] { ++started; }); }, 180},
+        {"another plain reload", [this] { engine->LoadScene("Play"); }, 2},
+    };
+    for (const Switch& s : switches) {
+        SCOPED_TRACE(s.what);
+        s.load();
+        Frames(s.frames);
+        EXPECT_EQ(scene(), "Play");
+        EXPECT_EQ(current(), services);
+        EXPECT_EQ(persistentNames(), persistent) << "nothing made twice, nothing lost";
+    }
+    EXPECT_EQ(started, 1);
 }

@@ -77,6 +77,8 @@ TEST(VideoClipTest, DamagedFilesAreRefusedWithTheReason) {
     std::string error;
     EXPECT_FALSE(eng::VideoClip::Load(files.dir / "none.sfv", &error));
     EXPECT_EQ(error, "cannot open the file");
+    EXPECT_FALSE(eng::VideoClip::Load(files.dir, &error)) << "a folder where the clip should be";
+    EXPECT_EQ(error, "not a file");
 }
 
 TEST(VideoClipTest, AFrameThatIsNoPictureOrOfAnotherSizeFailsWhenDecoded) {
@@ -90,6 +92,24 @@ TEST(VideoClipTest, AFrameThatIsNoPictureOrOfAnotherSizeFailsWhenDecoded) {
     EXPECT_NE(error.find("frame 1 does not decode"), std::string::npos) << error;
     EXPECT_FALSE(clip->Decode(2, &error));
     EXPECT_EQ(error, "frame 2 is 4 x 4, the clip 8 x 6");
+}
+
+TEST(VideoClipTest, AFrameClaimingAHugePictureIsRefusedByItsHeaderBeforeDecoding) {
+    VideoClipFiles files;
+    // A few hundred bytes whose PNG header claims 16000 x 16000: a gigabyte of pixels, within
+    // what the decoder itself accepts.
+    Bytes huge = files.Frames(1)[0];
+    for (const std::size_t at : {std::size_t{16}, std::size_t{20}}) {
+        huge[at] = 0;
+        huge[at + 1] = 0;
+        huge[at + 2] = 0x3e;
+        huge[at + 3] = 0x80;
+    }
+    const auto clip = eng::VideoClip::Parse(eng::VideoClip::Pack(8, 6, 10, {huge}));
+    ASSERT_TRUE(clip);
+    std::string error;
+    EXPECT_FALSE(clip->Decode(0, &error));
+    EXPECT_EQ(error, "frame 0 is 16000 x 16000, the clip 8 x 6");
 }
 
 class VideoPlayerTest : public EngineTest {
