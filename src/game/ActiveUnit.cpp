@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int kUpdateTag = 1;
-constexpr int kFreeUpdateTag = 2;
+constexpr int kActiveFreeUpdateTag = 2;
 
 BasePlayer* Slime() { return BaseGameControl::Inst ? BaseGameControl::Inst->Player.get() : nullptr; }
 }  // namespace
@@ -64,7 +64,7 @@ void ActiveUnit::OnPlayerLevelUp(EvtArgs /*args*/) {
     if (stopped_ || !slime || slime->SizeLV < TargetLV) return;
     EvtDispatcher::RemoveListener(Events::OnPlayerLevelUp, EvtListener(this, &ActiveUnit::OnPlayerLevelUp));
     awake_ = true;
-    GameSupport::AddListener_FreeUpdate(EvtListener(this, kFreeUpdateTag, [this](EvtArgs) { OnFreeUpdate(); }));
+    GameSupport::AddListener_FreeUpdate(EvtListener(this, kActiveFreeUpdateTag, [this](EvtArgs) { OnFreeUpdate(); }));
     GameSupport::OnUpdate.Add(EvtListener(this, kUpdateTag, [this](EvtArgs) { OnUpdate(); }));
     ChangeState(UnitState::Prepare);
 }
@@ -87,7 +87,7 @@ void ActiveUnit::Stop() {
     stopped_ = true;
     EvtDispatcher::RemoveListener(Events::OnPlayerLevelUp, EvtListener(this, &ActiveUnit::OnPlayerLevelUp));
     if (awake_) {
-        GameSupport::RemoveListener_FreeUpdate(EvtListener(this, kFreeUpdateTag, nullptr));
+        GameSupport::RemoveListener_FreeUpdate(EvtListener(this, kActiveFreeUpdateTag, nullptr));
         GameSupport::OnUpdate.Remove(EvtListener(this, kUpdateTag, nullptr));
         awake_ = false;
     }

@@ -30,7 +30,7 @@
 namespace {
 
 // Identities of the slime's hub registrations.
-constexpr int kFreeUpdateTag = 1;
+constexpr int kPlayerFreeUpdateTag = 1;
 constexpr int kUpdateTag = 2;
 
 constexpr float kMouthSeconds = 0.1f;
@@ -103,12 +103,12 @@ void BasePlayer::StartGame() {
         eatRangeListener_ = eatRange_->onTriggerEnterEvent.AddListener([this](eng::Collider* c) { OnEatRange(c); });
     }
     UnregisterUpdates();  // a second start must not run the passes twice
-    GameSupport::AddListener_FreeUpdate(EvtListener(this, kFreeUpdateTag, [this](EvtArgs) { FreeUpdate(); }));
+    GameSupport::AddListener_FreeUpdate(EvtListener(this, kPlayerFreeUpdateTag, [this](EvtArgs) { FreeUpdate(); }));
     GameSupport::OnUpdate.Add(EvtListener(this, kUpdateTag, [this](EvtArgs) { OnUpdate(); }));
 }
 
 void BasePlayer::UnregisterUpdates() {
-    GameSupport::RemoveListener_FreeUpdate(EvtListener(this, kFreeUpdateTag, nullptr));
+    GameSupport::RemoveListener_FreeUpdate(EvtListener(this, kPlayerFreeUpdateTag, nullptr));
     GameSupport::OnUpdate.Remove(EvtListener(this, kUpdateTag, nullptr));
 }
 

@@ -19,12 +19,12 @@
 #include <glm/geometric.hpp>
 
 namespace {
-constexpr int kFreeUpdateTag = 1;
+constexpr int kUnitFreeUpdateTag = 1;
 constexpr float kMassPerVolume = 10000.0f;
 }  // namespace
 
 EvtListener BaseUnit::FreeUpdateListener() {
-    return EvtListener(this, kFreeUpdateTag, [this](EvtArgs) { FreeUpdate(); });
+    return EvtListener(this, kUnitFreeUpdateTag, [this](EvtArgs) { FreeUpdate(); });
 }
 
 void BaseUnit::Awake() {
