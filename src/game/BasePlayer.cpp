@@ -31,7 +31,7 @@ namespace {
 
 // Identities of the slime's hub registrations.
 constexpr int kPlayerFreeUpdateTag = 1;
-constexpr int kUpdateTag = 2;
+constexpr int kPlayerUpdateTag = 2;
 
 constexpr float kMouthSeconds = 0.1f;
 constexpr float kFlySeconds = 0.2f;
@@ -104,12 +104,12 @@ void BasePlayer::StartGame() {
     }
     UnregisterUpdates();  // a second start must not run the passes twice
     GameSupport::AddListener_FreeUpdate(EvtListener(this, kPlayerFreeUpdateTag, [this](EvtArgs) { FreeUpdate(); }));
-    GameSupport::OnUpdate.Add(EvtListener(this, kUpdateTag, [this](EvtArgs) { OnUpdate(); }));
+    GameSupport::OnUpdate.Add(EvtListener(this, kPlayerUpdateTag, [this](EvtArgs) { OnUpdate(); }));
 }
 
 void BasePlayer::UnregisterUpdates() {
     GameSupport::RemoveListener_FreeUpdate(EvtListener(this, kPlayerFreeUpdateTag, nullptr));
-    GameSupport::OnUpdate.Remove(EvtListener(this, kUpdateTag, nullptr));
+    GameSupport::OnUpdate.Remove(EvtListener(this, kPlayerUpdateTag, nullptr));
 }
 
 int BasePlayer::GetInitLV() { return 1; }

@@ -67,7 +67,7 @@ void AddLights() {
     sun->transform()->set_eulerAngles({50, -30, 0});
 }
 
-eng::RectTransform* Rect(const char* name, eng::Transform* parent) {
+eng::RectTransform* ScreenRect(const char* name, eng::Transform* parent) {
     eng::RectTransform* rt = eng::RectTransform::Create(name, parent);
     rt->gameObject()->set_layer(eng::Canvas::kUILayer);
     return rt;
@@ -75,26 +75,26 @@ eng::RectTransform* Rect(const char* name, eng::Transform* parent) {
 
 // The stick fills the lower two thirds of the screen, below every panel; it floats to the finger.
 void AddJoystick() {
-    eng::RectTransform* canvasRoot = Rect("JoystickCanvas", nullptr);
+    eng::RectTransform* canvasRoot = ScreenRect("JoystickCanvas", nullptr);
     auto* canvas = canvasRoot->gameObject()->AddComponent<eng::Canvas>();
     canvas->set_sortingOrder(1);
     canvasRoot->gameObject()->AddComponent<eng::CanvasScaler>();
     canvasRoot->gameObject()->AddComponent<eng::GraphicRaycaster>();
 
-    eng::RectTransform* area = Rect("Joystick", canvasRoot);
+    eng::RectTransform* area = ScreenRect("Joystick", canvasRoot);
     area->SetAnchors({0.0f, 0.0f}, {1.0f, 0.66f});
     area->set_sizeDelta({0.0f, 0.0f});
     area->gameObject()->AddComponent<eng::Image>()->set_color(eng::Color(1, 1, 1, 0));
 
     auto circle = eng::Resources::Get().LoadAsset<eng::Sprite>("UI/Circle");
-    eng::RectTransform* ring = Rect("Background", area);
+    eng::RectTransform* ring = ScreenRect("Background", area);
     ring->set_sizeDelta({360.0f, 360.0f});
     ring->set_anchoredPosition({0.0f, -300.0f});
     auto* ringImage = ring->gameObject()->AddComponent<eng::Image>();
     ringImage->set_sprite(circle);
     ringImage->set_color(eng::Color(1, 1, 1, 0.35f));
     ringImage->raycastTarget = false;
-    eng::RectTransform* knob = Rect("Handle", ring);
+    eng::RectTransform* knob = ScreenRect("Handle", ring);
     knob->set_sizeDelta({160.0f, 160.0f});
     auto* knobImage = knob->gameObject()->AddComponent<eng::Image>();
     knobImage->set_sprite(circle);

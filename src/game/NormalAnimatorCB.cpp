@@ -5,9 +5,9 @@
 
 namespace {
 
-using Operation = void (NormalAnimatorCB::*)(const std::string&);
+using NormalOperation = void (NormalAnimatorCB::*)(const std::string&);
 
-constexpr std::array<std::pair<std::string_view, Operation>, 4> kOperations{{
+constexpr std::array<std::pair<std::string_view, NormalOperation>, 4> kNormalOperations{{
     {"OnStart", &NormalAnimatorCB::OnStart},
     {"OnAttack", &NormalAnimatorCB::OnAttack},
     {"OnEnd", &NormalAnimatorCB::OnEnd},
@@ -17,7 +17,7 @@ constexpr std::array<std::pair<std::string_view, Operation>, 4> kOperations{{
 }  // namespace
 
 bool NormalAnimatorCB::OnAnimationEvent(std::string_view function, const std::string& key) {
-    for (const auto& [name, op] : kOperations) {
+    for (const auto& [name, op] : kNormalOperations) {
         if (name == function) {
             (this->*op)(key);
             return true;

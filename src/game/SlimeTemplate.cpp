@@ -38,7 +38,7 @@ constexpr float kSquash = 0.85f;   // the body's height over its width
 constexpr float H = R * kSquash;   // the body's centre height (its half height)
 constexpr float kPi = 3.14159265f;
 
-const Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
+const Color kSlimeWhite(1.0f, 1.0f, 1.0f, 1.0f);
 const Color kInk(0.08f, 0.08f, 0.12f, 1.0f);
 const Color kLeaf(0.25f, 0.65f, 0.25f, 1.0f);
 
@@ -52,7 +52,7 @@ eng::GameObject* Child(std::string name, eng::GameObject* parent, const glm::vec
     return go;
 }
 
-void Draw(eng::GameObject* go, std::shared_ptr<eng::Mesh> mesh, eng::Material::Kind kind = eng::Material::Kind::Lit) {
+void DrawMesh(eng::GameObject* go, std::shared_ptr<eng::Mesh> mesh, eng::Material::Kind kind = eng::Material::Kind::Lit) {
     auto* r = go->AddComponent<eng::MeshRenderer>();
     r->set_mesh(std::move(mesh));
     auto material = eng::Material::Make("Slime/" + go->name(), kind);
@@ -61,7 +61,7 @@ void Draw(eng::GameObject* go, std::shared_ptr<eng::Mesh> mesh, eng::Material::K
 }
 
 // Translation, then rotation (degrees, applied z, x, y as the engine's Euler angles), then scale.
-glm::mat4 At(const glm::vec3& position, const glm::vec3& degrees = glm::vec3(0.0f), const glm::vec3& scale = glm::vec3(1.0f)) {
+glm::mat4 PoseAt(const glm::vec3& position, const glm::vec3& degrees = glm::vec3(0.0f), const glm::vec3& scale = glm::vec3(1.0f)) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), position);
     m = glm::rotate(m, glm::radians(degrees.y), {0, 1, 0});
     m = glm::rotate(m, glm::radians(degrees.x), {1, 0, 0});
@@ -84,18 +84,18 @@ bool OnFace(float yawDegrees, float pitchDegrees) {
 // The jelly: a squashed drop on a soft foot, a shine on top, and the face on its front (+z):
 // eyes with pupils and glints, cheeks and an open smile.
 void Body(eng::MeshBuilder& b, const Color& body) {
-    b.Sphere(R, body, At({0, H, 0}, {}, {1, kSquash, 1}), 18, 12);
-    b.Sphere(R * 1.03f, Shade(body, 0.92f), At({0, R * 0.16f, 0}, {}, {1, 0.22f, 1}), 18, 6);
-    b.Sphere(R * 0.16f, Mix(body, kWhite, 0.55f), At({-R * 0.35f, H * 1.8f, -R * 0.1f}, {}, {1.3f, 0.5f, 1}), 8, 5);
+    b.Sphere(R, body, PoseAt({0, H, 0}, {}, {1, kSquash, 1}), 18, 12);
+    b.Sphere(R * 1.03f, Shade(body, 0.92f), PoseAt({0, R * 0.16f, 0}, {}, {1, 0.22f, 1}), 18, 6);
+    b.Sphere(R * 0.16f, Mix(body, kSlimeWhite, 0.55f), PoseAt({-R * 0.35f, H * 1.8f, -R * 0.1f}, {}, {1.3f, 0.5f, 1}), 8, 5);
     for (float side : {-1.0f, 1.0f}) {
         const float x = side * R * 0.36f, y = H * 1.22f;
-        b.Sphere(R * 0.22f, kWhite, At({x, y, R * 0.8f}, {}, {1, 1.15f, 1}), 12, 8);
-        b.Sphere(R * 0.13f, kInk, At({x, y - R * 0.02f, R * 0.95f}), 10, 6);
-        b.Sphere(R * 0.045f, kWhite, At({x + R * 0.04f, y + R * 0.04f, R * 1.06f}), 6, 4);
-        b.Sphere(R * 0.1f, Color(1.0f, 0.55f, 0.6f, 1), At({side * R * 0.62f, H * 0.95f, R * 0.72f}, {}, {1, 0.6f, 0.5f}), 8, 5);
+        b.Sphere(R * 0.22f, kSlimeWhite, PoseAt({x, y, R * 0.8f}, {}, {1, 1.15f, 1}), 12, 8);
+        b.Sphere(R * 0.13f, kInk, PoseAt({x, y - R * 0.02f, R * 0.95f}), 10, 6);
+        b.Sphere(R * 0.045f, kSlimeWhite, PoseAt({x + R * 0.04f, y + R * 0.04f, R * 1.06f}), 6, 4);
+        b.Sphere(R * 0.1f, Color(1.0f, 0.55f, 0.6f, 1), PoseAt({side * R * 0.62f, H * 0.95f, R * 0.72f}, {}, {1, 0.6f, 0.5f}), 8, 5);
     }
-    b.Sphere(R * 0.15f, Color(0.45f, 0.08f, 0.12f, 1), At({0, H * 0.78f, R * 0.93f}, {}, {1.4f, 0.75f, 0.5f}), 10, 6);
-    b.Sphere(R * 0.07f, Color(1.0f, 0.45f, 0.5f, 1), At({0, H * 0.7f, R * 0.99f}, {}, {1.3f, 0.6f, 0.5f}), 8, 4);
+    b.Sphere(R * 0.15f, Color(0.45f, 0.08f, 0.12f, 1), PoseAt({0, H * 0.78f, R * 0.93f}, {}, {1.4f, 0.75f, 0.5f}), 10, 6);
+    b.Sphere(R * 0.07f, Color(1.0f, 0.45f, 0.5f, 1), PoseAt({0, H * 0.7f, R * 0.99f}, {}, {1.3f, 0.6f, 0.5f}), 8, 4);
 }
 
 // Dots of size x R in rings over the body, away from the face, flattened onto it.
@@ -105,7 +105,7 @@ void Dots(eng::MeshBuilder& b, const Color& color, float size, int rings, int pe
         for (int j = 0; j < perRing; ++j) {
             const float yaw = 360.0f * (static_cast<float>(j) + 0.5f * static_cast<float>(i % 2)) / static_cast<float>(perRing);
             if (OnFace(yaw, pitch) || pitch > 80.0f) continue;
-            b.Sphere(R * size, color, At(Surface(yaw, pitch, 0.98f), {-pitch, yaw, 0}, {1, 1, squashOut}), 6, 4);
+            b.Sphere(R * size, color, PoseAt(Surface(yaw, pitch, 0.98f), {-pitch, yaw, 0}, {1, 1, squashOut}), 6, 4);
         }
     }
 }
@@ -117,27 +117,27 @@ void Bar(eng::MeshBuilder& b, const glm::vec3& from, const glm::vec3& to, float 
     if (length < 1e-6f) return;
     const float yaw = glm::degrees(std::atan2(d.x, d.z));
     const float pitch = glm::degrees(std::asin(std::clamp(-d.y / length, -1.0f, 1.0f)));
-    b.Box({width, width, length}, color, At(0.5f * (from + to), {pitch, yaw, 0}));
+    b.Box({width, width, length}, color, PoseAt(0.5f * (from + to), {pitch, yaw, 0}));
 }
 
 // Bubbles caught in the jelly.
-void Jelly(eng::MeshBuilder& b, const SkinLook& look) { Dots(b, Mix(look.Body, kWhite, 0.5f), 0.08f, 3, 4, 0.4f); }
+void Jelly(eng::MeshBuilder& b, const SkinLook& look) { Dots(b, Mix(look.Body, kSlimeWhite, 0.5f), 0.08f, 3, 4, 0.4f); }
 
 void Strawberry(eng::MeshBuilder& b, const SkinLook& look) {
     Dots(b, look.Accent, 0.055f, 5, 9, 0.5f);
     for (int i = 0; i < 6; ++i) {
         const float yaw = 60.0f * static_cast<float>(i);
-        b.Sphere(R * 0.22f, kLeaf, At(Surface(yaw, 78.0f, 1.0f), {15, yaw, 0}, {0.6f, 0.2f, 1.3f}), 8, 4);
+        b.Sphere(R * 0.22f, kLeaf, PoseAt(Surface(yaw, 78.0f, 1.0f), {15, yaw, 0}, {0.6f, 0.2f, 1.3f}), 8, 4);
     }
-    b.Cylinder(R * 0.04f, R * 0.25f, Shade(kLeaf, 0.8f), At({0, 2 * H + R * 0.08f, 0}), 6);
+    b.Cylinder(R * 0.04f, R * 0.25f, Shade(kLeaf, 0.8f), PoseAt({0, 2 * H + R * 0.08f, 0}), 6);
 }
 
 void Mint(eng::MeshBuilder& b, const SkinLook& look) {
-    b.Cylinder(R * 0.035f, R * 0.3f, look.Accent, At({0, 2 * H + R * 0.1f, 0}), 6);
-    b.Sphere(R * 0.45f, look.Accent, At({R * 0.32f, 2 * H + R * 0.32f, -R * 0.05f}, {0, 20, 35}, {1.0f, 0.14f, 0.5f}), 10, 6);
-    b.Sphere(R * 0.34f, Shade(look.Accent, 1.15f), At({-R * 0.24f, 2 * H + R * 0.24f, R * 0.05f}, {0, -25, -30}, {1.0f, 0.14f, 0.5f}), 10, 6);
+    b.Cylinder(R * 0.035f, R * 0.3f, look.Accent, PoseAt({0, 2 * H + R * 0.1f, 0}), 6);
+    b.Sphere(R * 0.45f, look.Accent, PoseAt({R * 0.32f, 2 * H + R * 0.32f, -R * 0.05f}, {0, 20, 35}, {1.0f, 0.14f, 0.5f}), 10, 6);
+    b.Sphere(R * 0.34f, Shade(look.Accent, 1.15f), PoseAt({-R * 0.24f, 2 * H + R * 0.24f, R * 0.05f}, {0, -25, -30}, {1.0f, 0.14f, 0.5f}), 10, 6);
     b.Box({R * 0.75f, R * 0.025f, R * 0.025f}, Shade(look.Accent, 0.7f),
-          At({R * 0.32f, 2 * H + R * 0.345f, -R * 0.05f}, {0, 20, 35}));
+          PoseAt({R * 0.32f, 2 * H + R * 0.345f, -R * 0.05f}, {0, 20, 35}));
 }
 
 void Blueberry(eng::MeshBuilder& b, const SkinLook& look) {
@@ -145,9 +145,9 @@ void Blueberry(eng::MeshBuilder& b, const SkinLook& look) {
     for (int i = 0; i < 5; ++i) {
         const float yaw = 72.0f * static_cast<float>(i) + 36.0f;
         const glm::vec3 at = Surface(yaw, 80.0f, 1.0f) + glm::vec3(0, R * 0.05f, 0);
-        b.Cone(R * 0.13f, R * 0.36f, look.Accent, At(at, {35, yaw, 0}), 5);
+        b.Cone(R * 0.13f, R * 0.36f, look.Accent, PoseAt(at, {35, yaw, 0}), 5);
     }
-    b.Cylinder(R * 0.14f, R * 0.04f, Shade(look.Body, 0.5f), At({0, 2 * H, 0}), 10);
+    b.Cylinder(R * 0.14f, R * 0.04f, Shade(look.Body, 0.5f), PoseAt({0, 2 * H, 0}), 10);
     Dots(b, Mix(look.Body, look.Accent, 0.6f), 0.09f, 3, 6, 0.3f);
 }
 
@@ -170,7 +170,7 @@ void Lava(eng::MeshBuilder& b, const SkinLook& look) { Dots(b, Shade(look.Body, 
 // A little five-pointed star: two flat crossed diamonds turned to the surface.
 void Star(eng::MeshBuilder& b, const glm::vec3& at, float yaw, float pitch, float size, const Color& color) {
     for (float spin : {0.0f, 36.0f}) {
-        b.Cone(size, size * 0.2f, color, At(at, {90.0f - pitch, yaw, 0}) * glm::rotate(glm::mat4(1.0f), glm::radians(spin), {0, 1, 0}), 5);
+        b.Cone(size, size * 0.2f, color, PoseAt(at, {90.0f - pitch, yaw, 0}) * glm::rotate(glm::mat4(1.0f), glm::radians(spin), {0, 1, 0}), 5);
     }
 }
 
@@ -183,14 +183,14 @@ void StarryGlow(eng::MeshBuilder& b, const SkinLook& look) {
 
 void Gold(eng::MeshBuilder& b, const SkinLook& look) {
     const float top = 2 * H - R * 0.05f;
-    b.Cylinder(R * 0.34f, R * 0.16f, look.Accent, At({0, top + R * 0.08f, 0}), 10);
+    b.Cylinder(R * 0.34f, R * 0.16f, look.Accent, PoseAt({0, top + R * 0.08f, 0}), 10);
     for (int i = 0; i < 5; ++i) {
         const float a = 2 * kPi * static_cast<float>(i) / 5.0f;
         const glm::vec3 p(R * 0.3f * std::sin(a), top + R * 0.28f, R * 0.3f * std::cos(a));
-        b.Cone(R * 0.09f, R * 0.24f, look.Accent, At(p), 5);
-        b.Sphere(R * 0.045f, Color(1.0f, 0.95f, 0.6f, 1), At(p + glm::vec3(0, R * 0.14f, 0)), 5, 3);
+        b.Cone(R * 0.09f, R * 0.24f, look.Accent, PoseAt(p), 5);
+        b.Sphere(R * 0.045f, Color(1.0f, 0.95f, 0.6f, 1), PoseAt(p + glm::vec3(0, R * 0.14f, 0)), 5, 3);
     }
-    b.Sphere(R * 0.07f, Color(0.9f, 0.15f, 0.2f, 1), At({0, top + R * 0.09f, R * 0.34f}), 6, 4);
+    b.Sphere(R * 0.07f, Color(0.9f, 0.15f, 0.2f, 1), PoseAt({0, top + R * 0.09f, R * 0.34f}), 6, 4);
     Dots(b, Color(1.0f, 0.95f, 0.7f, 1), 0.05f, 2, 5, 0.4f);
 }
 
@@ -215,12 +215,12 @@ void Ghost(eng::MeshBuilder& b, const SkinLook& look) {
     for (int i = 0; i < 10; ++i) {
         const float yaw = 36.0f * static_cast<float>(i);
         const glm::vec3 at = Surface(yaw, -45.0f, 0.98f);
-        b.Cone(R * 0.2f, R * 0.3f, look.Body, At(at - glm::vec3(0, R * 0.05f, 0), {180, yaw, 0}), 6);
+        b.Cone(R * 0.2f, R * 0.3f, look.Body, PoseAt(at - glm::vec3(0, R * 0.05f, 0), {180, yaw, 0}), 6);
     }
     glm::vec3 at(0, H * 0.8f, -R * 0.9f);
     float size = 0.38f;
     for (int i = 0; i < 5; ++i) {
-        b.Sphere(R * size, Mix(look.Body, look.Accent, 0.15f + 0.12f * static_cast<float>(i)), At(at), 8, 6);
+        b.Sphere(R * size, Mix(look.Body, look.Accent, 0.15f + 0.12f * static_cast<float>(i)), PoseAt(at), 8, 6);
         at += glm::vec3((i % 2 ? -1.0f : 1.0f) * R * 0.2f, R * 0.16f, -R * 0.3f);
         size *= 0.8f;
     }
@@ -254,11 +254,11 @@ void BuildSkin(eng::GameObject* skin, const std::string& name) {
     eng::MeshBuilder b;
     Body(b, look.Body);
     if (feature && feature->Lit) feature->Lit(b, look);
-    Draw(skin, b.Build("Slime/" + name));
+    DrawMesh(skin, b.Build("Slime/" + name));
     if (feature && feature->Glow) {
         eng::MeshBuilder glow;
         feature->Glow(glow, look);
-        Draw(Child("Glow", skin), glow.Build("Slime/" + name + "/Glow"), eng::Material::Kind::Unlit);
+        DrawMesh(Child("Glow", skin), glow.Build("Slime/" + name + "/Glow"), eng::Material::Kind::Unlit);
     }
 }
 
@@ -274,21 +274,21 @@ void Feathers(eng::MeshBuilder& b, const glm::mat4& side, const SkinLook& look, 
         const float a = glm::radians(angle);
         const glm::vec3 centre(0.5f * l * std::cos(a), 0.5f * l * std::sin(a), 0);
         const Color c = i % 2 ? look.Body : Mix(look.Body, look.Accent, 0.15f);
-        b.Sphere(0.5f * l, c, side * At(centre, {0, 0, angle}, {1.0f, 0.24f, 0.12f}), 10, 6);
-        b.Sphere(0.16f * l, look.Accent, side * At(centre * 1.85f, {0, 0, angle}, {1.0f, 0.5f, 0.3f}), 6, 4);
+        b.Sphere(0.5f * l, c, side * PoseAt(centre, {0, 0, angle}, {1.0f, 0.24f, 0.12f}), 10, 6);
+        b.Sphere(0.16f * l, look.Accent, side * PoseAt(centre * 1.85f, {0, 0, angle}, {1.0f, 0.5f, 0.3f}), 6, 4);
     }
 }
 
 void SmallFeathered(eng::MeshBuilder& b, const glm::mat4& side, const SkinLook& look) { Feathers(b, side, look, 4, R * 0.85f, 70.0f); }
 
 void Butterfly(eng::MeshBuilder& b, const glm::mat4& side, const SkinLook& look) {
-    b.Sphere(R * 0.55f, look.Body, side * At({R * 0.45f, R * 0.4f, 0}, {0, 0, 25}, {1.0f, 0.8f, 0.06f}), 12, 8);
-    b.Sphere(R * 0.38f, Mix(look.Body, look.Accent, 0.15f), side * At({R * 0.35f, -R * 0.22f, 0}, {0, 0, -30}, {1.0f, 0.7f, 0.06f}), 12, 8);
+    b.Sphere(R * 0.55f, look.Body, side * PoseAt({R * 0.45f, R * 0.4f, 0}, {0, 0, 25}, {1.0f, 0.8f, 0.06f}), 12, 8);
+    b.Sphere(R * 0.38f, Mix(look.Body, look.Accent, 0.15f), side * PoseAt({R * 0.35f, -R * 0.22f, 0}, {0, 0, -30}, {1.0f, 0.7f, 0.06f}), 12, 8);
     for (float face : {-1.0f, 1.0f}) {
         const float z = face * R * 0.03f;
-        b.Sphere(R * 0.16f, look.Accent, side * At({R * 0.6f, R * 0.5f, z}, {}, {1, 1, 0.2f}), 8, 5);
-        b.Sphere(R * 0.1f, kWhite, side * At({R * 0.32f, R * 0.25f, z}, {}, {1, 1, 0.2f}), 6, 4);
-        b.Sphere(R * 0.1f, look.Accent, side * At({R * 0.42f, -R * 0.28f, z}, {}, {1, 1, 0.2f}), 6, 4);
+        b.Sphere(R * 0.16f, look.Accent, side * PoseAt({R * 0.6f, R * 0.5f, z}, {}, {1, 1, 0.2f}), 8, 5);
+        b.Sphere(R * 0.1f, kSlimeWhite, side * PoseAt({R * 0.32f, R * 0.25f, z}, {}, {1, 1, 0.2f}), 6, 4);
+        b.Sphere(R * 0.1f, look.Accent, side * PoseAt({R * 0.42f, -R * 0.28f, z}, {}, {1, 1, 0.2f}), 6, 4);
     }
 }
 
@@ -316,7 +316,7 @@ void Membrane(eng::MeshBuilder& b, const Color& skin, const Color& bone, float s
               tips[3], {0.0f, -span * 0.1f}, {0.0f, 0.0f}},
           skin);
     Bar(b, glm::vec3(0.0f), glm::vec3(wrist, 0.0f), R * 0.08f, bone);  // the arm
-    b.Cone(R * 0.07f, R * 0.22f, bone, At(glm::vec3(wrist, 0.0f) + glm::vec3(0, R * 0.1f, 0), {0, 0, -20}), 5);
+    b.Cone(R * 0.07f, R * 0.22f, bone, PoseAt(glm::vec3(wrist, 0.0f) + glm::vec3(0, R * 0.1f, 0), {0, 0, -20}), 5);
     for (const glm::vec2& tip : tips) Bar(b, glm::vec3(wrist, 0.0f), glm::vec3(tip, 0.0f), R * 0.045f, bone);
 }
 
@@ -335,9 +335,9 @@ void Phoenix(eng::MeshBuilder& b, const glm::mat4& side, const SkinLook& look) {
         const float a = glm::radians(angle);
         const glm::vec3 base(R * 0.1f * t, 0, 0);
         const glm::vec3 centre = base + glm::vec3(0.5f * l * std::cos(a), 0.5f * l * std::sin(a), 0);
-        b.Cone(R * 0.16f, l, i % 2 ? look.Body : look.Accent, side * At(centre, {0, 0, angle - 90.0f}, {1.0f, 1.0f, 0.35f}), 6);
+        b.Cone(R * 0.16f, l, i % 2 ? look.Body : look.Accent, side * PoseAt(centre, {0, 0, angle - 90.0f}, {1.0f, 1.0f, 0.35f}), 6);
     }
-    b.Sphere(R * 0.22f, look.Accent, side * At({R * 0.1f, R * 0.1f, 0}, {}, {1, 1, 0.5f}), 8, 5);
+    b.Sphere(R * 0.22f, look.Accent, side * PoseAt({R * 0.1f, R * 0.1f, 0}, {}, {1, 1, 0.5f}), 8, 5);
 }
 
 void Dragon(eng::MeshBuilder& b, const glm::mat4& side, const SkinLook& look) {
@@ -346,7 +346,7 @@ void Dragon(eng::MeshBuilder& b, const glm::mat4& side, const SkinLook& look) {
     // Scales along the arm.
     for (int i = 1; i <= 3; ++i) {
         const float t = static_cast<float>(i) / 4.0f;
-        part.Cone(R * 0.06f, R * 0.14f, look.Accent, At({R * 0.81f * t, R * 0.81f * t + R * 0.06f, 0}, {0, 0, -45}), 4);
+        part.Cone(R * 0.06f, R * 0.14f, look.Accent, PoseAt({R * 0.81f * t, R * 0.81f * t + R * 0.06f, 0}, {0, 0, -45}), 4);
     }
     b.Append(part.TakeData(), Color(1), side);
 }
@@ -372,19 +372,19 @@ std::shared_ptr<eng::Mesh> WingMesh(const std::string& name) {
     eng::MeshBuilder b;
     for (float side : {1.0f, -1.0f}) {
         // Right side out along +x, swept back 25 degrees; the left is it turned half round.
-        const glm::mat4 frame = At({side * R * 0.5f, H * design->Lift, -R * 0.7f}, {0, side > 0 ? 25.0f : 155.0f, 0});
+        const glm::mat4 frame = PoseAt({side * R * 0.5f, H * design->Lift, -R * 0.7f}, {0, side > 0 ? 25.0f : 155.0f, 0});
         design->Build(b, frame, look);
     }
     if (design->Halo) {
         for (int i = 0; i < 14; ++i) {
             const float a = 2 * kPi * static_cast<float>(i) / 14.0f;
-            b.Sphere(R * 0.06f, Color(1.0f, 0.9f, 0.4f, 1), At({R * 0.32f * std::sin(a), 2 * H + R * 0.35f, R * 0.32f * std::cos(a)}), 6, 4);
+            b.Sphere(R * 0.06f, Color(1.0f, 0.9f, 0.4f, 1), PoseAt({R * 0.32f * std::sin(a), 2 * H + R * 0.35f, R * 0.32f * std::cos(a)}), 6, 4);
         }
     }
     return b.Build("Slime/" + name);
 }
 
-eng::ParticleSystem* Effect(eng::GameObject* go, const Color& color, int count) {
+eng::ParticleSystem* SkinEffect(eng::GameObject* go, const Color& color, int count) {
     auto* ps = go->AddComponent<eng::ParticleSystem>();
     ps->playOnAwake = false;
     ps->duration = 0.5f;
@@ -425,7 +425,7 @@ std::shared_ptr<const eng::AnimatorController> SlimeController() {
     return b.Build();
 }
 
-void BuildModel(eng::GameObject* root) {
+void BuildSlimeModel(eng::GameObject* root) {
     eng::GameObject* model = Child("Model", root);
     model->AddComponent<eng::Animator>()->set_runtimeAnimatorController(SlimeController());
     for (const std::string& name : ImageNames(DataContral::ExcleData().m_SkinData)) {
@@ -438,7 +438,7 @@ void BuildModel(eng::GameObject* root) {
     Child("Wing_Bone", wings);
     for (const std::string& name : ImageNames(DataContral::ExcleData().m_WingData)) {
         eng::GameObject* wing = Child(name, wings);
-        Draw(wing, WingMesh(name));
+        DrawMesh(wing, WingMesh(name));
         wing->SetActive(false);
     }
 }
@@ -450,16 +450,16 @@ void BuildEffects(eng::GameObject* root) {
     for (const std::string& name : ImageNames(DataContral::ExcleData().m_SkinData)) {
         const SkinLook& look = FindLook(kSkinLooks, name);
         eng::GameObject* group = Child(name, effects);
-        eng::ParticleSystem* saliva = Effect(Child("Saliva", group, {0, H * 0.8f, R}), Color(glm::vec3(Mix(look.Body, kWhite, 0.6f)), 0.9f), 8);
+        eng::ParticleSystem* saliva = SkinEffect(Child("Saliva", group, {0, H * 0.8f, R}), Color(glm::vec3(Mix(look.Body, kSlimeWhite, 0.6f)), 0.9f), 8);
         saliva->gravityModifier = 0.6f;
         saliva->shape = eng::ParticleSystem::Shape::Cone;
         saliva->shapeAngle = 35.0f;
-        eng::ParticleSystem* death = Effect(Child("Death", group, {0, H, 0}), look.Body, 28);
+        eng::ParticleSystem* death = SkinEffect(Child("Death", group, {0, H, 0}), look.Body, 28);
         death->gravityModifier = 1.0f;
         death->startSize = {R * 0.25f, R * 0.55f};
         death->startSpeed = {R * 6, R * 14};
         death->endColor = Color(1, 1, 1, 0.2f);
-        eng::ParticleSystem* prints = Effect(Child("Footprint", group), Color(glm::vec3(Shade(look.Body, 0.7f)), 0.6f), 2);
+        eng::ParticleSystem* prints = SkinEffect(Child("Footprint", group), Color(glm::vec3(Shade(look.Body, 0.7f)), 0.6f), 2);
         prints->shape = eng::ParticleSystem::Shape::Point;
         prints->startSpeed = {0.0f, 0.0f};
         prints->startLifetime = {0.8f, 1.2f};
@@ -476,7 +476,7 @@ void Build(eng::GameObject& root) {
     shape->set_radius(R);
     shape->set_center({0, R, 0});
 
-    BuildModel(&root);
+    BuildSlimeModel(&root);
     BuildEffects(&root);
 
     eng::GameObject* range = Child("EatRange", &root);
@@ -488,7 +488,7 @@ void Build(eng::GameObject& root) {
 
     Child("EatPoint", &root, {0, H, R * 0.9f});
     Child("MouthPoint", &root, {0, H, R * 1.1f});
-    Effect(Child("LevelUpEffect", &root, {0, R, 0}), Color(1.0f, 0.9f, 0.3f, 1.0f), 30);
+    SkinEffect(Child("LevelUpEffect", &root, {0, R, 0}), Color(1.0f, 0.9f, 0.3f, 1.0f), 30);
 
     GameExtension::ForEachDescendant(&root, [](eng::GameObject* go) { go->set_layer(GameLayers::Player); });
     // The body goes last so that its parts exist when it wakes.

@@ -6,7 +6,7 @@
 namespace {
 using Kind = eng::Material::Kind;
 
-std::shared_ptr<eng::Material> Lit(const std::string& name) {
+std::shared_ptr<eng::Material> LitMaterial(const std::string& name) {
     auto m = eng::Material::Make(name, Kind::Lit);
     m->set_flat(true);
     return m;
@@ -15,7 +15,7 @@ std::shared_ptr<eng::Material> Lit(const std::string& name) {
 
 void UnitMaterials::Register(eng::Resources& resources) {
     for (const std::string& name : UnitMaterialNames()) {
-        auto unit = Lit(name);
+        auto unit = LitMaterial(name);
         auto outline = eng::Material::Make("OutLine/" + name, Kind::Outline, unit->color());
         outline->set_flat(true);
         outline->SetColor("_OutlineColor", eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
@@ -23,7 +23,7 @@ void UnitMaterials::Register(eng::Resources& resources) {
         resources.Register<eng::Material>(name, unit);
         resources.Register<eng::Material>(outline->name(), outline);
     }
-    resources.Register<eng::Material>(kDecor, Lit(kDecor));
+    resources.Register<eng::Material>(kDecor, LitMaterial(kDecor));
 
     const ResourcesConfig& config = DataContral::Config;
     auto see = eng::Material::Make(config.TransparentMat, Kind::Transparent, eng::Color(1, 1, 1, 0.3f));

@@ -44,7 +44,7 @@ std::shared_ptr<eng::Mesh> SlimeMesh(const eng::Color& color) {
     return b.set_flat(true).Build("ShowSlime");
 }
 
-std::shared_ptr<eng::Mesh> WingMesh(const eng::Color& color) {
+std::shared_ptr<eng::Mesh> ShowWingMesh(const eng::Color& color) {
     eng::MeshBuilder b;
     for (float side : {-1.0f, 1.0f}) {
         glm::mat4 at = glm::translate(glm::mat4(1), {side * 0.55f, 0.7f, 0.35f});
@@ -54,7 +54,7 @@ std::shared_ptr<eng::Mesh> WingMesh(const eng::Color& color) {
     return b.set_flat(true).Build("ShowWing");
 }
 
-std::shared_ptr<eng::Mesh> ClockMesh() {
+std::shared_ptr<eng::Mesh> ShowClockMesh() {
     eng::MeshBuilder b;
     const glm::mat4 face = glm::rotate(glm::translate(glm::mat4(1), {0, 0.6f, 0}), glm::radians(90.0f), {1, 0, 0});
     b.Cylinder(0.5f, 0.15f, eng::Color(1.0f, 0.85f, 0.3f, 1.0f), face);
@@ -71,7 +71,7 @@ void BuildWings(eng::GameObject* parent) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string& name = rows[i].ImageName;
         if (name.empty() || !made.insert(name).second) continue;
-        Part(name, wings, WingMesh(PaletteColor(i + 2)))->SetActive(false);
+        Part(name, wings, ShowWingMesh(PaletteColor(i + 2)))->SetActive(false);
     }
 }
 
@@ -115,7 +115,7 @@ ShowContral* ShowContral::Create(const Looks& looks) {
     if (looks.clockModel) {
         Copy(looks.clockModel, "Time_Clock", root, looks.clockScale);
     } else {
-        Part("Time_Clock", root, ClockMesh());
+        Part("Time_Clock", root, ShowClockMesh());
     }
 
     eng::GameObject* camObj = Part("Camera", root);

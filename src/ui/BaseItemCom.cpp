@@ -19,7 +19,7 @@
 namespace {
 
 template <class T>
-eng::Ref<T> Part(const eng::Transform& root, const char* path) {
+eng::Ref<T> FindPart(const eng::Transform& root, const char* path) {
     return eng::WidgetLookup::Find<T>(root, path);
 }
 
@@ -46,13 +46,13 @@ void BaseItemCom::Awake() {
         ADButtonCom = ScreenTemplates::Widget<ADButton>(*ad->gameObject());
         ADButtonBtn = ad->gameObject()->GetComponent<eng::Button>();
     }
-    NameTmp = Part<eng::Text>(t, "Name");
-    LvTmp = Part<eng::Text>(t, "Lv");
-    InfoTmp = Part<eng::Text>(t, "Info");
-    ValueTmp = Part<eng::Text>(t, "Value");
-    MaxTmp = Part<eng::Text>(t, "Max");
-    IconImg = Part<eng::Image>(t, "Icon");
-    ConsumeTmp = Part<eng::Text>(t, "Consume");
+    NameTmp = FindPart<eng::Text>(t, "Name");
+    LvTmp = FindPart<eng::Text>(t, "Lv");
+    InfoTmp = FindPart<eng::Text>(t, "Info");
+    ValueTmp = FindPart<eng::Text>(t, "Value");
+    MaxTmp = FindPart<eng::Text>(t, "Max");
+    IconImg = FindPart<eng::Image>(t, "Icon");
+    ConsumeTmp = FindPart<eng::Text>(t, "Consume");
 }
 
 void BaseItemCom::Init(BaseItemModel* itemModel) {

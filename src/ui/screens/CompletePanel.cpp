@@ -38,7 +38,7 @@ namespace {
 constexpr const char* kOpenSound = "打完boss后结算弹窗出现就播";
 constexpr const char* kRewardSound = "领取奖励时-任务-结算";
 
-void PlaySound(const char* key) {
+void PlayResultSound(const char* key) {
     if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX(key);
 }
 
@@ -58,7 +58,7 @@ void Punch(eng::Component* c, float amount, float seconds, int vibrato) {
     if (c) eng::DOPunchScale(c->transform(), glm::vec3(amount), seconds, vibrato, 1.0f);
 }
 
-void Fade(eng::Component* c, float alpha, float seconds) {
+void FadeTo(eng::Component* c, float alpha, float seconds) {
     if (c) GameExtension::SetColorFade(c->gameObject(), alpha, seconds);
 }
 
@@ -116,7 +116,7 @@ void CompletePanel::Init() {
 
     StartRoutine(IInitWing());
     if (SDKManager* sdk = SDKManager::Inst) sdk->TryShowInterstitialAD();
-    PlaySound(kOpenSound);
+    PlayResultSound(kOpenSound);
     // The advance also sets the free-coin reward to its level-start value and saves.
     if (world && expProgress_ >= 1.0f) world->AddLevel(-1);
 }
@@ -239,9 +239,9 @@ eng::Routine CompletePanel::IInitMain() {
     SetActive(MainImg.get(), true);
     SetText(RewardValueTmp.get(), "0");
     SetText(HurtValueTmp.get(), "0%");
-    Fade(HurtTra.get(), 0.0f, 0.0f);
-    Fade(RewardTra.get(), 0.0f, 0.0f);
-    Fade(OtherTra.get(), 0.0f, 0.0f);
+    FadeTo(HurtTra.get(), 0.0f, 0.0f);
+    FadeTo(RewardTra.get(), 0.0f, 0.0f);
+    FadeTo(OtherTra.get(), 0.0f, 0.0f);
     Punch(MainImg.get(), 0.1f, 0.6f, 6);
     StartSwing();
     co_await eng::Seconds(0.4f);
@@ -271,7 +271,7 @@ eng::Routine CompletePanel::IShowMove(eng::RectTransform* row) {
     const float y = row->localPosition().y;
     GameExtension::SetLocalY(row, y - 100.0f);
     eng::DOLocalMoveY(row, y, 0.4f);
-    Fade(row, 1.0f, 0.4f);
+    FadeTo(row, 1.0f, 0.4f);
     co_await eng::Seconds(0.25f);
 }
 
@@ -355,7 +355,7 @@ void CompletePanel::GetReward(float num) {
         // No counters to fly to: the coins arrive at once.
         ModelHooks::CreditCurrency(CurrencyType::Coin, num, kRewardIcons, from);
     }
-    PlaySound(kRewardSound);
+    PlayResultSound(kRewardSound);
 }
 
 void CompletePanel::StartClose() {
