@@ -10,6 +10,7 @@
 #include "game/PlayerMoveContral.h"
 #include "model/DataContral.h"
 #include "model/PlayerInfo.h"
+#include "tutorial/TutorialPanel.h"
 #include "ui/UIRoot.h"
 #include "ui/screens/BossPanel.h"
 #include "ui/screens/ClockPanel.h"
@@ -70,6 +71,8 @@ void Autoplay::AnswerPrompts() {
     if (ClockPanel* clock = ui->Get<ClockPanel>(); clock && !clock->IsVideoPending()) {
         Click(clock->NoBtn, clock, &ClockPanel::NoBtnCB);
     }
+    // A tutorial's spotlight lets only its target through: the bot taps that.
+    if (TutorialPanel* tutorial = ui->Get<TutorialPanel>(); tutorial && tutorial->HasTarget()) tutorial->TapTarget();
     if (BossPanel* boss = ui->Get<BossPanel>()) {
         const BaseGameControl* game = BaseGameControl::Inst;
         if (game && game->Player && !game->Player->IsAttack && !game->IsEndGame) boss->OnPointerDown();

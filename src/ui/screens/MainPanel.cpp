@@ -2,6 +2,8 @@
 
 #include "core/Const.h"
 #include "core/GameExtension.h"
+#include "core/RedPointNames.h"
+#include "core/RedPointTree.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -30,6 +32,7 @@
 #include "present/AudioControl.h"
 #include "present/CameraControl.h"
 #include "present/Pool_OBJ.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/ADButton.h"
 #include "ui/MainItemCom.h"
 #include "ui/UIGraphicRaycaster.h"
@@ -75,6 +78,7 @@ void MainPanel::Init() {
     EvtDispatcher::AddListener(Events::OnSkinChange, EvtListener(this, &MainPanel::OnSkinChange));
     subscribed_ = true;
     BindButtons();
+    InitTaskBadge();
     ModelHooks::CurrencyFlight = this;
 
     HideCurrency();
@@ -102,9 +106,16 @@ void MainPanel::Init() {
         }
     }
     const WorldModel* world = DataContral::CurrentWorld();
-    // The second and fourth games' guidance (upgrade, video) belongs to the tutorial overlay; its
-    // flags stay set until that overlay shows them.
-    if (world && world->PlayNum() == 1) StartBtnCB();
+    const int played = world ? world->PlayNum() : 0;
+    if (played == 1) {
+        StartBtnCB();
+    } else if (played == 2 && player && player->ShowUPTutorial) {
+        player->ShowUPTutorial = false;
+        TutorialManager::ShowNewTutorial();
+    } else if (played == 4 && player && player->ShowADTutorial) {
+        player->ShowADTutorial = false;
+        TutorialManager::ShowADTutorial();
+    }
 }
 
 void MainPanel::FindWidgets() {
@@ -319,6 +330,20 @@ void MainPanel::FreeCoinADBtnCB() {
     });
 }
 
+RedPointNode::CallBack MainPanel::TaskBadgeCallBack() {
+    return RedPointNode::CallBack(this, kTaskBadgeTag, [this](int count) { SetActive(TaskRedPoint.get(), count > 0); });
+}
+
+void MainPanel::InitTaskBadge() {
+    // The task button's dot is lit while any daily task has a reward waiting.
+    if (TaskBtn) TaskRedPoint = eng::WidgetLookup::Find<eng::Image>(*TaskBtn->transform(), "RedPoint");
+    RedPointTree& tree = RedPointTree::Inst();
+    tree.AddCallBack(RedPointNames::DayTask, TaskBadgeCallBack());
+    SetActive(TaskRedPoint.get(), tree.GetRedPointCnt(RedPointNames::DayTask) > 0);
+}
+
+void MainPanel::DropTaskBadge() { RedPointTree::Inst().RemoveCallBack(RedPointNames::DayTask, TaskBadgeCallBack()); }
+
 void MainPanel::SettingBtnCB() { OpenByName("SettingPanel"); }
 void MainPanel::TaskBtnCB() { OpenByName("DayTaskPanel"); }
 void MainPanel::SkinBtnCB() { OpenByName("SkinPanel"); }
@@ -340,6 +365,7 @@ void MainPanel::Close() {
         if (b.button) b.button->onClick.RemoveListener(b.id);
     }
     bindings_.clear();
+    DropTaskBadge();
     if (ZoomTge) ZoomTge->onValueChanged.RemoveListener(zoomListener_);
     if (subscribed_) {
         EvtDispatcher::RemoveListener(Events::OnCurrencyChange, EvtListener(this, &MainPanel::OnCurrencyChange));

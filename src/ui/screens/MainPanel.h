@@ -1,6 +1,7 @@
 #pragma once
 #include "config/ConfigEnums.h"
 #include "core/EvtDispatcher.h"
+#include "core/RedPointNode.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Signal.h"
@@ -74,6 +75,7 @@ public:
     eng::Ref<eng::Button> SkinBtn;                   // "Root/Middle/Other/Skin"
     eng::Ref<eng::Button> MiniGameBtn;               // "Root/Middle/Other/MiniGame"
     eng::Ref<eng::Button> StartBtn;                  // "Root/Middle/Start"
+    eng::Ref<eng::Image> TaskRedPoint;               // "Root/Middle/Other/Task/RedPoint": daily rewards waiting
 
     // The buffs belong to this visit of the scene; neither is saved.
     bool HasTimeBuff = false;
@@ -136,8 +138,13 @@ private:
         eng::Signal<>::Id id;
     };
 
+    static constexpr int kTaskBadgeTag = 1;
+
     void FindWidgets();
     void BindButtons();
+    void InitTaskBadge();
+    void DropTaskBadge();
+    RedPointNode::CallBack TaskBadgeCallBack();
     void InitItems();
     eng::Routine IInitTop();
     void InitOther();

@@ -2,11 +2,13 @@
 
 #include "engine/Resources.h"
 #include "engine/UiShapes.h"
+#include "tutorial/TutorialPanel.h"
 #include "ui/ADPanel.h"
 #include "ui/UIRoot.h"
 #include "ui/screens/BossPanel.h"
 #include "ui/screens/ClockPanel.h"
 #include "ui/screens/CompletePanel.h"
+#include "ui/screens/DayTaskPanel.h"
 #include "ui/screens/DeathPanel.h"
 #include "ui/screens/GamePanel.h"
 #include "ui/screens/InfoPanel.h"
@@ -34,4 +36,6 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<UnlockNewPanel>(resources);
     UIRoot::RegisterPanel<VideoPanel>(resources);
     UIRoot::RegisterPanel<ADPanel>(resources);
+    UIRoot::RegisterPanel<DayTaskPanel>(resources);
+    UIRoot::RegisterPanel<TutorialPanel>(resources);
 }
