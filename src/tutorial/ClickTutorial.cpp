@@ -3,6 +3,7 @@
 #include "core/EvtDispatcher.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "tutorial/TutorialPanel.h"
 
@@ -14,7 +15,11 @@ ClickTutorial::~ClickTutorial() { Unsubscribe(); }
 
 glm::vec3 ClickTutorial::FocusPoint() const {
     const eng::Transform* target = ClickTarget.get();
-    return target ? target->TransformPoint(Offset) : glm::vec3(0.0f);
+    if (!target) return glm::vec3(0.0f);
+    // A UI target is pointed at in the middle of its rectangle, wherever its pivot sits.
+    const auto* rect = IsUI ? dynamic_cast<const eng::RectTransform*>(target) : nullptr;
+    const glm::vec3 middle = rect ? glm::vec3(rect->rect().center(), 0.0f) : glm::vec3(0.0f);
+    return target->TransformPoint(middle + Offset);
 }
 
 void ClickTutorial::Start() {

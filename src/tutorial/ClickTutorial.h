@@ -36,7 +36,8 @@ public:
 
     void Start() override;
     void End() override;
-    // The point the spotlight is on: Offset in the target's space.
+    // The point the spotlight is on: Offset in the target's space, from the middle of a UI
+    // target's rectangle.
     glm::vec3 FocusPoint() const;
 
 private:
