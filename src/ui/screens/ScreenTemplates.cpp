@@ -8,6 +8,8 @@
 #include "ui/screens/ClockPanel.h"
 #include "ui/screens/CompletePanel.h"
 #include "ui/screens/DeathPanel.h"
+#include "ui/screens/EquipInfoPanel.h"
+#include "ui/screens/EquipPanel.h"
 #include "ui/screens/GamePanel.h"
 #include "ui/screens/InfoPanel.h"
 #include "ui/screens/LoadPanel.h"
@@ -34,4 +36,6 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<UnlockNewPanel>(resources);
     UIRoot::RegisterPanel<VideoPanel>(resources);
     UIRoot::RegisterPanel<ADPanel>(resources);
+    UIRoot::RegisterPanel<EquipPanel>(resources);
+    UIRoot::RegisterPanel<EquipInfoPanel>(resources);
 }
