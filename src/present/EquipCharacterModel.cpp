@@ -20,6 +20,7 @@ constexpr float kEqR = 0.42f;           // body radius
 constexpr float kEqH = kEqR * 0.85f;    // body centre height (a squashed sphere on the ground)
 constexpr float kEqTop = 2.0f * kEqH;   // top of the head
 constexpr float kEqPi = 3.14159265f;
+constexpr float kEqModelScale = 1.3f;   // fills the showcase camera's view with the hat and weapon
 
 const Color kEqInk(0.08f, 0.08f, 0.12f, 1.0f);
 const Color kEqWhite(1.0f, 1.0f, 1.0f, 1.0f);
@@ -193,6 +194,7 @@ eng::GameObject* EquipCharacterModel::Build(eng::Transform* parent) {
     eng::GameObject* root = eng::GameObject::Create(std::string(Name), parent);
     // A little turned, so the weapon side and the cape read.
     root->transform()->set_localEulerAngles({0.0f, -18.0f, 0.0f});
+    root->transform()->set_localScale(glm::vec3(kEqModelScale));
     eng::GameObject* body = EqPiece("Body", root, EqBody);
     eng::GameObject* head = EqNode("Head", body);
     for (const EqSlotArt& slot : kEqSlots) {

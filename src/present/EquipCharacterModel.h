@@ -9,7 +9,7 @@ class Transform;
 // The slime the equipment screen dresses: "Body" with the parts "Weapon", "Head/Hat",
 // "Magic_Stone" and "Cloak". Each part holds the three pieces of its slot in reverse order and
 // then an empty stand-in, so child 2 - i is piece i and child 3 is nothing worn. The model faces
-// -z, about 1.3 units tall from its feet at the origin, so the showcase camera frames it.
+// -z, about 1.7 units tall with its hat, feet at the origin, so the showcase camera frames it.
 class EquipCharacterModel {
 public:
     static constexpr std::string_view Name{"Equip_Player"};

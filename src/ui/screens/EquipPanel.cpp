@@ -16,10 +16,11 @@
 #include "ui/UIRoot.h"
 #include "ui/screens/ScreenTemplates.h"
 
-#include <algorithm>
+#include <string>
 
 namespace {
 constexpr std::string_view kEquipContent = "Root/Scroll View/Viewport/Content";
+constexpr std::string_view kTileName = "MainEquipItem";
 }  // namespace
 
 void EquipPanel::FindParts() {
@@ -82,6 +83,8 @@ void EquipPanel::BuildTiles() {
         for (const auto& piece : pieces) {
             eng::RectTransform* parent = piece->LV() > 0 ? UnlockTra.get() : LockTra.get();
             eng::GameObject* copy = eng::GameObject::Instantiate(tileTemplate, parent);
+            // Named after the piece, so a script or a test finds a tile: "Unlock/MainEquipItem101".
+            copy->set_name(std::string(kTileName) + std::to_string(piece->ID()));
             copy->SetActive(true);
             eng::Transform* t = copy->transform();
             t->set_localScale(glm::vec3(1.0f));
