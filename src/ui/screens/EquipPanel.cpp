@@ -16,6 +16,8 @@
 #include "ui/UIRoot.h"
 #include "ui/screens/ScreenTemplates.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 namespace {
@@ -79,22 +81,24 @@ void EquipPanel::BuildTiles() {
     if (!MainEquipItemBtn || !UnlockTra || !LockTra) return;
     eng::GameObject* tileTemplate = MainEquipItemBtn->gameObject();
     tileTemplate->SetActive(false);
-    for (auto& [slot, pieces] : Model->EquipItems) {
-        for (const auto& piece : pieces) {
-            eng::RectTransform* parent = piece->LV() > 0 ? UnlockTra.get() : LockTra.get();
-            eng::GameObject* copy = eng::GameObject::Instantiate(tileTemplate, parent);
-            // Named after the piece, so a script or a test finds a tile: "Unlock/MainEquipItem101".
-            copy->set_name(std::string(kTileName) + std::to_string(piece->ID()));
-            copy->SetActive(true);
-            eng::Transform* t = copy->transform();
-            t->set_localScale(glm::vec3(1.0f));
-            // Legendary pieces lead, rare ones close the list; epic ones stay in table order.
-            if (piece->Grade() == EquipGradeType::传说) t->SetAsFirstSibling();
-            if (piece->Grade() == EquipGradeType::稀有) t->SetAsLastSibling();
-            MainEquipItem* tile = ScreenTemplates::Widget<MainEquipItem>(*copy);
-            tile->Init(piece.get());
-            EquipItems.emplace_back(tile);
-        }
+    // Legendary pieces lead and rare ones close each list, in table order within a grade. (Moving
+    // each new tile to the front or the end as it comes would let a later rare piece land before an
+    // earlier epic one.)
+    std::vector<EquipItemModel*> pieces;
+    for (auto& [slot, list] : Model->EquipItems) {
+        for (const auto& piece : list) pieces.push_back(piece.get());
+    }
+    std::ranges::stable_sort(pieces, std::ranges::greater{}, [](const EquipItemModel* p) { return static_cast<int>(p->Grade()); });
+    for (EquipItemModel* piece : pieces) {
+        eng::RectTransform* parent = piece->LV() > 0 ? UnlockTra.get() : LockTra.get();
+        eng::GameObject* copy = eng::GameObject::Instantiate(tileTemplate, parent);
+        // Named after the piece, so a script or a test finds a tile: "Unlock/MainEquipItem101".
+        copy->set_name(std::string(kTileName) + std::to_string(piece->ID()));
+        copy->SetActive(true);
+        copy->transform()->set_localScale(glm::vec3(1.0f));
+        MainEquipItem* tile = ScreenTemplates::Widget<MainEquipItem>(*copy);
+        tile->Init(piece);
+        EquipItems.emplace_back(tile);
     }
     LayoutContent();
 }
