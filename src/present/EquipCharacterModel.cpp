@@ -20,7 +20,7 @@ constexpr float kEqR = 0.42f;           // body radius
 constexpr float kEqH = kEqR * 0.85f;    // body centre height (a squashed sphere on the ground)
 constexpr float kEqTop = 2.0f * kEqH;   // top of the head
 constexpr float kEqPi = 3.14159265f;
-constexpr float kEqModelScale = 1.3f;   // fills the showcase camera's view with the hat and weapon
+constexpr float kEqModelScale = 1.2f;   // fills the showcase camera's view with the hat and weapon
 
 const Color kEqInk(0.08f, 0.08f, 0.12f, 1.0f);
 const Color kEqWhite(1.0f, 1.0f, 1.0f, 1.0f);
@@ -87,9 +87,9 @@ void EqFangBlade(eng::MeshBuilder& b) {
     for (int i = 0; i < 4; ++i) {
         const float t = static_cast<float>(i);
         b.Cone(0.09f - 0.015f * t, 0.2f, Color(0.97f, 0.93f, 0.8f, 1),
-               EqPose(kEqHand + glm::vec3(0.03f * t * t * 0.5f, 0.25f + 0.16f * t, 0), {0, 0, -8.0f * t}, {1, 1, 0.35f}), 8, 0.075f - 0.015f * t);
+               EqPose(kEqHand + glm::vec3(0.03f * t * t * 0.5f, 0.24f + 0.14f * t, 0), {0, 0, -8.0f * t}, {1, 1, 0.35f}), 8, 0.075f - 0.015f * t);
     }
-    b.Cone(0.035f, 0.14f, Color(0.97f, 0.93f, 0.8f, 1), EqPose(kEqHand + glm::vec3(0.16f, 0.87f, 0), {0, 0, -32}, {1, 1, 0.35f}), 8);
+    b.Cone(0.035f, 0.14f, Color(0.97f, 0.93f, 0.8f, 1), EqPose(kEqHand + glm::vec3(0.15f, 0.75f, 0), {0, 0, -32}, {1, 1, 0.35f}), 8);
 }
 
 // Hats sit on the crown of the head.
@@ -122,7 +122,8 @@ void EqCrown(eng::MeshBuilder& b) {
 // Necklaces hang round the front of the body, below the mouth.
 glm::vec3 EqNeck(float angleDegrees, float drop = 0.0f) {
     const float a = glm::radians(angleDegrees);
-    return {kEqR * 0.72f * std::sin(a), kEqH * 0.62f - drop, -kEqR * 0.78f * std::cos(a)};
+    // Just outside the body's surface at that height, below the mouth.
+    return {kEqR * 1.02f * std::sin(a), kEqH * 0.7f - drop, -kEqR * 1.02f * std::cos(a)};
 }
 
 void EqBeads(eng::MeshBuilder& b, float radius, const Color& color, int count) {
