@@ -8,7 +8,9 @@
 #include "model/SaveJson.h"
 #include "sdk/SDKManager.h"
 #include "ui/UIRoot.h"
+#include "present/ShowContral.h"
 #include "ui/screens/CompletePanel.h"
+#include "ui/screens/EquipPanel.h"
 
 #include <algorithm>
 #include <string>
@@ -56,6 +58,26 @@ Json Results() {
             {"multipleMoney", r->MultipleMoney}, {"chosen", r->IsFinish}};
 }
 
+// The showcase's equipment character: whether it is drawn, and per slot the position of the shown
+// child of its part (3: nothing worn; null when the part is missing or shows none).
+Json EquipCharacter() {
+    const ShowContral* rig = ShowContral::Inst;
+    const eng::Transform* body = rig ? rig->ShowEquipTra.get() : nullptr;
+    Json worn = Json::array();
+    for (std::string_view path : EquipPanel::kSlotParts) {
+        const eng::Transform* part = body ? body->Find(path) : nullptr;
+        Json shown = nullptr;
+        for (int i = 0; part && i < part->childCount(); ++i) {
+            if (part->GetChild(i)->gameObject()->activeSelf()) {
+                shown = i;
+                break;
+            }
+        }
+        worn.push_back(shown);
+    }
+    return {{"shown", rig && rig->IsShowingEquip()}, {"worn", std::move(worn)}};
+}
+
 Json LogLines() {
     const auto& recent = eng::Log::Recent();
     const std::size_t skip = recent.size() - std::min(recent.size(), AppState::kLogLines);
@@ -80,6 +102,7 @@ StateSections AppState::Sections(eng::Engine& engine) {
     s.Set("results", Results);
     s.Set("ads", Ads);
     s.Set("events", AnalyticsEvents);
+    s.Set("equip", EquipCharacter);
     s.Set("log", LogLines);
     return s;
 }

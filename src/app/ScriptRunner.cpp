@@ -10,9 +10,13 @@
 #include "engine/GameObject.h"
 #include "engine/Joystick.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "game/BaseGameControl.h"
 #include "game/BasePlayer.h"
+#include "model/DataContral.h"
+#include "model/EquipItemModel.h"
+#include "model/EquipModel.h"
 #include "platform/Image.h"
 #include "ui/UIRoot.h"
 #include "ui/screens/GamePanel.h"
@@ -96,6 +100,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"autoplay", "on|off", 1, &ScriptRunner::AutoplaySwitch},
         {"addtime", "S", 1, &ScriptRunner::AddTime},
         {"exp", "N", 1, &ScriptRunner::Exp},
+        {"open", "PanelTypeName", 1, &ScriptRunner::Open},
+        {"cards", "PIECE_ID N", 2, &ScriptRunner::Cards},
         {"dump", "FILE", 1, &ScriptRunner::Dump},
         {"expect", "PATH OP VALUE", 3, &ScriptRunner::Expect},
         {"expect-text", "Panel/Path OP VALUE", 3, &ScriptRunner::ExpectText},
@@ -416,6 +422,29 @@ std::string ScriptRunner::Exp(const Args& a) {
     // HUD's size progress follows at the end of the frame.
     control->Player->AddEXP(static_cast<float>(exp));
     ++control->Player->EatNum;
+    return {};
+}
+
+std::string ScriptRunner::Open(const Args& a) {
+    const std::string& name = a[0];
+    if (checking_) return {};
+    if (!UIRoot::Inst) return "no panel root";
+    if (!eng::Resources::Get().HasTemplate(UIRoot::PanelPath(name))) {
+        return fmt::format("no panel '{}' is registered", name);
+    }
+    if (!UIRoot::Inst->Add(name)) return fmt::format("panel '{}' could not open (see the log)", name);
+    return Frame();
+}
+
+std::string ScriptRunner::Cards(const Args& a) {
+    long long id = 0, count = 0;
+    if (std::string e = a.Whole(0, id, 0, 100'000, "piece id"); !e.empty()) return e;
+    if (std::string e = a.Whole(1, count, 1, 10'000, "cards"); !e.empty() || checking_) return e;
+    const EquipModel* equip = DataContral::Equip();
+    if (!equip) return "no equipment model";
+    EquipItemModel* piece = equip->GetItem(static_cast<int>(id));
+    if (!piece) return fmt::format("no equipment piece {}", id);
+    for (long long i = 0; i < count; ++i) piece->AddLV();
     return {};
 }
 

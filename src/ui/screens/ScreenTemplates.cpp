@@ -10,6 +10,8 @@
 #include "ui/screens/CompletePanel.h"
 #include "ui/screens/DayTaskPanel.h"
 #include "ui/screens/DeathPanel.h"
+#include "ui/screens/EquipInfoPanel.h"
+#include "ui/screens/EquipPanel.h"
 #include "ui/screens/GamePanel.h"
 #include "ui/screens/InfoPanel.h"
 #include "ui/screens/LoadPanel.h"
@@ -38,4 +40,6 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<ADPanel>(resources);
     UIRoot::RegisterPanel<DayTaskPanel>(resources);
     UIRoot::RegisterPanel<TutorialPanel>(resources);
+    UIRoot::RegisterPanel<EquipPanel>(resources);
+    UIRoot::RegisterPanel<EquipInfoPanel>(resources);
 }
