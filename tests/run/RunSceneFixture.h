@@ -50,14 +50,14 @@ public:
         PlaySceneTest::TearDown();
     }
 
-    RunGameModel* Run() const { return DataContral::RunGame(); }
+    RunGameModel* RunModel() const { return DataContral::RunGame(); }
     RunGameControl* Control() const { return RunGameControl::Inst; }
     RunPlayer* Runner() const { return RunGameControl::Inst ? RunGameControl::Inst->Player.get() : nullptr; }
     RunMoveContral* Move() const { return RunMoveContral::Inst(); }
 
     // Loads "RunPlay" at the runner level given and runs one frame.
     RunGameControl* LoadRun(int levelIndex = 0) {
-        Run()->BaseInfo->Level = levelIndex;
+        RunModel()->BaseInfo->Level = levelIndex;
         EXPECT_TRUE(engine->LoadSceneNow("RunPlay"));
         Frames(1, kFrame);
         return Control();

@@ -24,7 +24,7 @@ TEST_F(RunSceneTest, BuildsTheRunnerSceneOnTheLevelsTrack) {
     EXPECT_EQ(CameraControl::Inst->m_CameraType, FreeCameraType::Runing);
     // The runner starts at the level its upgrade gives and wears its own skin, no wings.
     EXPECT_EQ(Runner()->SizeLV, 1);
-    EXPECT_FLOAT_EQ(Runner()->MaxEXP, static_cast<float>(Run()->GetPlayerExp(0)));
+    EXPECT_FLOAT_EQ(Runner()->MaxEXP, static_cast<float>(RunModel()->GetPlayerExp(0)));
 }
 
 TEST_F(RunSceneTest, OnlyTheRunnersBodyMeetsTheTriggerLayer) {
@@ -46,7 +46,7 @@ TEST_F(RunSceneTest, TrackPathFollowsTheRunnerLevel) {
     };
     for (const Case& c : {Case{0, -1, "RunGame/Map/A"}, Case{3, -1, "RunGame/Map/D"}, Case{4, -1, "RunGame/Map/A"},
                           Case{9, -1, "RunGame/Map/B"}, Case{0, 3, "RunGame/Map/C"}, Case{0, 7, "RunGame/Map/A"}}) {
-        Run()->BaseInfo->Level = c.level;
+        RunModel()->BaseInfo->Level = c.level;
         DataContral::TestLv = c.testLv;
         EXPECT_EQ(RunGameControl::TrackPath(), c.path) << "level " << c.level << " test " << c.testLv;
     }
