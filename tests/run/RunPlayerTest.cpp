@@ -34,7 +34,9 @@ TEST_F(RunSceneTest, TheRunnerWearsItsOwnSkinWithFootprintsAndNoWings) {
     eng::Transform* wings = Runner()->ModelTra->Find("Slm_Wings");
     ASSERT_NE(wings, nullptr);
     for (eng::Transform* wing : wings->children()) {
-        if (wing->gameObject()->name() != "Wing_Bone") EXPECT_FALSE(wing->gameObject()->activeSelf()) << wing->gameObject()->name();
+        if (wing->gameObject()->name() != "Wing_Bone") {
+            EXPECT_FALSE(wing->gameObject()->activeSelf()) << wing->gameObject()->name();
+        }
     }
     Runner()->OnAttack("Footprint");
     EXPECT_TRUE(Runner()->FootprintEffect->isPlaying());
