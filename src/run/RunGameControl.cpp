@@ -18,8 +18,11 @@
 #include "run/RunMoveContral.h"
 #include "run/RunPlayer.h"
 #include "sdk/SDKManager.h"
-#include "ui/BasePanel.h"
 #include "ui/UIRoot.h"
+#include "ui/screens/RunBossPanel.h"
+#include "ui/screens/RunCompletePanel.h"
+#include "ui/screens/RunGamePanel.h"
+#include "ui/screens/RunMainPanel.h"
 
 #include <algorithm>
 #include <array>
@@ -31,35 +34,31 @@ namespace {
 
 constexpr float kRunExplosionChance = 0.3f;
 
-std::string RunLevelNumber() {
+std::string RunControlLevelNumber() {
     const RunGameModel* run = DataContral::RunGame();
     return std::to_string((run ? run->LevelIndex() : 0) + 1);
 }
 
-BasePanel* RunScreen(std::string_view typeName) {
-    return UIRoot::Inst ? UIRoot::Inst->FindByTypeName(typeName) : nullptr;
+template <class T>
+T* RunControlScreen() {
+    return UIRoot::Inst ? UIRoot::Inst->Get<T>() : nullptr;
 }
 
-void RunHideMainTop() {
-    BasePanel* main = RunScreen("RunMainPanel");
-    eng::Transform* top = main ? main->transform()->Find("Root/Top") : nullptr;
-    if (top) top->gameObject()->SetActive(false);
+void RunControlHideTop() {
+    RunMainPanel* main = RunControlScreen<RunMainPanel>();
+    if (main && main->TopTra) main->TopTra->gameObject()->SetActive(false);
 }
-
-void RunHideBossTip() {}
-void RunRefreshBossUnits() {}
-void RunAddBossFinish() {}
 
 // The boss panel closes and the results screen opens.
-void RunShowResults() {
+void RunControlShowResults() {
     if (!UIRoot::Inst) return;
-    if (BasePanel* boss = RunScreen("RunBossPanel")) boss->Close();
-    UIRoot::Inst->Add("RunCompletePanel");
+    UIRoot::Inst->Close<RunBossPanel>(true);
+    UIRoot::Inst->Add<RunCompletePanel>();
 }
 
-void SendRunEnd(bool result) {
+void RunControlSendEnd(bool result) {
     if (SDKManager::Inst) {
-        SDKManager::Inst->SendEvent("runlevelend", {{"runlevel", RunLevelNumber()}, {"result", result ? "true" : "false"}});
+        SDKManager::Inst->SendEvent("runlevelend", {{"runlevel", RunControlLevelNumber()}, {"result", result ? "true" : "false"}});
     }
 }
 
@@ -119,7 +118,7 @@ void RunGameControl::OnDestroy() {
 
 void RunGameControl::Init() {
     if (Player) Player->Init();
-    if (UIRoot::Inst) UIRoot::Inst->Add("RunMainPanel");
+    if (UIRoot::Inst) UIRoot::Inst->Add<RunMainPanel>();
     InitMap();
     if (Player) Player->RefreshUI();
 }
@@ -140,7 +139,7 @@ void RunGameControl::StartGame() {
     if (IsStartGame || IsEndGame) return;
     IsStartGame = true;
     if (Player) Player->StartGame();
-    if (SDKManager::Inst) SDKManager::Inst->SendEvent("runlevelstart", {{"runlevel", RunLevelNumber()}});
+    if (SDKManager::Inst) SDKManager::Inst->SendEvent("runlevelstart", {{"runlevel", RunControlLevelNumber()}});
 }
 
 void RunGameControl::EnterBoss() {
@@ -153,7 +152,7 @@ void RunGameControl::EnterBoss() {
 
 eng::Routine RunGameControl::IEnterBoss() {
     if (Player) Player->EndGame();
-    RunHideMainTop();
+    RunControlHideTop();
     if (Player && BossMap) eng::DOMove(Player->transform(), BossMap->position(), 1.0f);
     co_await eng::Seconds(1.0);
 
@@ -165,12 +164,12 @@ eng::Routine RunGameControl::IEnterBoss() {
         cam->SwitchCamMode(FreeCameraType::Boss, 0.5f);
         if (cam->Cam) cam->Cam->farClipPlane = 1000.0f;
     }
-    if (UIRoot::Inst) UIRoot::Inst->Add("RunBossPanel");
-    if (BasePanel* hud = RunScreen("RunGamePanel")) hud->Hide();
+    if (UIRoot::Inst) UIRoot::Inst->Add<RunBossPanel>();
+    if (RunGamePanel* hud = RunControlScreen<RunGamePanel>()) hud->Hide();
     if (UIRoot::Inst) UIRoot::Inst->SetMask(0.0f, 0.3f, nullptr);
     co_await eng::Seconds(0.5);
 
-    RunHideBossTip();
+    if (RunBossPanel* boss = RunControlScreen<RunBossPanel>()) boss->HideTip();
     co_await eng::Seconds(0.5);
 
     if (Boss) Boss->Init();
@@ -179,7 +178,7 @@ eng::Routine RunGameControl::IEnterBoss() {
 
 void RunGameControl::ShootUnit(BaseUnit* unit) {
     if (!unit) return;
-    RunRefreshBossUnits();
+    if (RunBossPanel* boss = RunControlScreen<RunBossPanel>()) boss->RefreshUnitNum();
     eng::Transform* t = unit->transform();
     eng::Random& r = eng::Engine::Get().random();
     unit->gameObject()->SetActive(true);
@@ -208,7 +207,7 @@ void RunGameControl::ShootUnit(BaseUnit* unit) {
         // A unit that lands after the run has ended only disappears.
         const bool counts = self && !self->IsEndGame;
         if (counts) {
-            RunAddBossFinish();
+            if (RunBossPanel* boss = RunControlScreen<RunBossPanel>()) boss->AddFinishNum();
             if (self->Boss) self->Boss->Hit();
         }
         flying->gameObject()->SetActive(false);
@@ -225,7 +224,7 @@ bool RunGameControl::TakeEnd(bool result) {
     if (IsEndGame) return false;
     IsEndGame = true;
     result_ = result;
-    SendRunEnd(result);
+    RunControlSendEnd(result);
     if (AudioControl* audio = AudioControl::Inst()) audio->HideAllLoopSFX();
     StopAllRoutines();
     // The spit routine runs on the slime: it must not go on firing into a finished run.
@@ -242,7 +241,7 @@ void RunGameControl::EndGame(bool result) {
 void RunGameControl::EndGameFast(bool result) {
     if (!TakeEnd(result)) return;
     if (RunMoveContral* move = RunMoveContral::Inst()) move->Stop();
-    RunShowResults();
+    RunControlShowResults();
 }
 
 eng::Routine RunGameControl::IEndGame(bool result) {
@@ -258,5 +257,5 @@ eng::Routine RunGameControl::IEndGame(bool result) {
         }
         co_await eng::Seconds(1.5);
     }
-    RunShowResults();
+    RunControlShowResults();
 }

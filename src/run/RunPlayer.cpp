@@ -15,6 +15,8 @@
 #include "present/AudioControl.h"
 #include "run/RunGameControl.h"
 #include "run/RunMoveContral.h"
+#include "ui/UIRoot.h"
+#include "ui/screens/RunGamePanel.h"
 
 #include <cmath>
 
@@ -23,16 +25,15 @@ namespace {
 constexpr float kRunTick = 0.05f;
 constexpr float kRunSelfFireSeconds = 6.0f;
 
-RunGameModel* Run() { return DataContral::RunGame(); }
+RunGameModel* RunPlayerModel() { return DataContral::RunGame(); }
 
-void RunScreenLevelUp() {}
-void RunScreenProgress(float /*lv*/, float /*currentExp*/, float /*maxExp*/) {}
+RunGamePanel* RunPlayerHud() { return UIRoot::Inst ? UIRoot::Inst->Get<RunGamePanel>() : nullptr; }
 
 }  // namespace
 
 void RunPlayer::Init() {
     BasePlayer::Init();
-    if (const RunGameModel* run = Run()) SwitchSkin(run->CurrentSkinIndex() + 1);
+    if (const RunGameModel* run = RunPlayerModel()) SwitchSkin(run->CurrentSkinIndex() + 1);
     SwitchWing(-1);  // no wings in the runner
 }
 
@@ -45,24 +46,24 @@ void RunPlayer::StartGame() {
 }
 
 int RunPlayer::GetInitLV() {
-    const RunGameModel* run = Run();
+    const RunGameModel* run = RunPlayerModel();
     return run ? static_cast<int>(run->InitLV.Value()) : BasePlayer::GetInitLV();
 }
 
 float RunPlayer::GetSize(int index) {
-    const RunGameModel* run = Run();
+    const RunGameModel* run = RunPlayerModel();
     return run ? run->GetSize(index) : BasePlayer::GetSize(index);
 }
 
 float RunPlayer::GetPlayerExp(int index) {
-    const RunGameModel* run = Run();
+    const RunGameModel* run = RunPlayerModel();
     return run ? static_cast<float>(run->GetPlayerExp(index)) : BasePlayer::GetPlayerExp(index);
 }
 
 int RunPlayer::MaxLV() { return RunMaxLV; }
 
 float RunPlayer::MoveSpeed() {
-    const RunGameModel* run = Run();
+    const RunGameModel* run = RunPlayerModel();
     return run ? run->MoveSpeed.Value() : BasePlayer::MoveSpeed();
 }
 
@@ -83,7 +84,7 @@ void RunPlayer::OnExpChange(bool isAdd) {
 
 void RunPlayer::OnLVAdd() {
     BasePlayer::OnLVAdd();
-    RunScreenLevelUp();
+    if (RunGamePanel* hud = RunPlayerHud()) hud->LevelUp();
 }
 
 void RunPlayer::OnLVLess() {
@@ -132,7 +133,7 @@ void RunPlayer::Attack() {
 
 eng::Routine RunPlayer::IAttack() {
     if (EatUnitList.empty()) co_return;
-    const RunGameModel* run = Run();
+    const RunGameModel* run = RunPlayerModel();
     const float base = run ? run->GetSize(0) : CurveSize();
     const int count = EatUnitNum();
     const float step = (CurveSize() - base) / static_cast<float>(count);
@@ -167,7 +168,9 @@ void RunPlayer::SetSize(float size, bool changeFar) { BasePlayer::SetSize(size *
 
 float RunPlayer::CurveSize() const { return Scale() / BodyScale; }
 
-void RunPlayer::RefreshUI() { RunScreenProgress(static_cast<float>(SizeLV), std::trunc(CurrentEXP), std::trunc(MaxEXP)); }
+void RunPlayer::RefreshUI() {
+    if (RunGamePanel* hud = RunPlayerHud()) hud->RefreshProgress(static_cast<float>(SizeLV), std::trunc(CurrentEXP), std::trunc(MaxEXP));
+}
 
 void RunPlayer::Hurt() {
     if (DeathEffect) DeathEffect->Play();

@@ -2,6 +2,8 @@
 
 #include "core/GameLayers.h"
 #include "engine/BoxCollider.h"
+#include "ui/screens/RunBossPanel.h"
+#include "ui/screens/RunCompletePanel.h"
 
 namespace {
 
@@ -92,9 +94,17 @@ TEST_F(RunGameTest, TheBossStageComesOnceAndTheSpatStockHitsTheBoss) {
     ASSERT_TRUE(RunUntilDone([&] { return Runner()->EatUnitNum() == 0; }, 10.0));
     EXPECT_FLOAT_EQ(Control()->Boss->SpeedMultiple, 6.0f) << "all spat: the boss rushes in";
     EXPECT_NEAR(Runner()->CurveSize(), RunModel()->GetSize(0), 1e-3f);
+    Run(0.8);
+    ASSERT_NE(UIRoot::Inst->Get<RunBossPanel>(), nullptr);
+    EXPECT_EQ(UIRoot::Inst->Get<RunBossPanel>()->FinishNum, stock) << "every spat unit lands on the boss";
     // The boss reaching its line ends the run as a loss.
     ASSERT_TRUE(RunUntilDone([&] { return Control()->IsEndGame; }, 30.0));
     EXPECT_FALSE(Control()->Result());
+    Run(2.7);
+    EXPECT_EQ(UIRoot::Inst->Get<RunCompletePanel>(), nullptr) << "the hurt reaction and the camera's tilt first";
+    Run(0.1);
+    EXPECT_NE(UIRoot::Inst->Get<RunCompletePanel>(), nullptr);
+    EXPECT_EQ(UIRoot::Inst->Get<RunBossPanel>(), nullptr);
     ASSERT_NE(LastEvent("runlevelend"), nullptr);
     EXPECT_EQ(Param(*LastEvent("runlevelend"), "result"), "false");
     EXPECT_EQ(EventCount("runlevelend"), 1);
@@ -116,6 +126,7 @@ TEST_F(RunGameTest, FallingBelowLevelOneEndsTheRunAtOnce) {
     ASSERT_EQ(Runner()->SizeLV, 2);
     Runner()->AdjustLV(-3, 0);
     EXPECT_TRUE(Control()->IsEndGame);
+    EXPECT_NE(UIRoot::Inst->Get<RunCompletePanel>(), nullptr) << "the results at once";
     EXPECT_FALSE(Control()->Result());
     EXPECT_FALSE(Control()->BossStage());
     EXPECT_TRUE(Move()->IsStop);
@@ -145,11 +156,17 @@ TEST_F(RunGameTest, UnitsLandingAfterTheEndChangeNothing) {
     Runner()->IsAttack = true;
     Run(0.2);
     ASSERT_LT(Runner()->EatUnitNum(), RunPlayer::StockPerLevel);
+    ASSERT_NE(UIRoot::Inst->Get<RunBossPanel>(), nullptr);
     Control()->EndGame(true);
     const int left = Runner()->EatUnitNum();
+    const int landed = UIRoot::Inst->Get<RunBossPanel>()->FinishNum;
     Run(1.0);
     EXPECT_EQ(Runner()->EatUnitNum(), left) << "the spit routine stops with the end";
+    ASSERT_NE(UIRoot::Inst->Get<RunBossPanel>(), nullptr);
+    EXPECT_EQ(UIRoot::Inst->Get<RunBossPanel>()->FinishNum, landed) << "units in flight land for nothing";
     EXPECT_TRUE(Control()->Result());
+    Run(2.1);
+    EXPECT_NE(UIRoot::Inst->Get<RunCompletePanel>(), nullptr) << "3 s after a win";
 }
 
 }  // namespace
