@@ -13,11 +13,6 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-Door* DoorOf(Door* d) { return d; }
-Door* DoorOf(const eng::Ref<Door>& d) { return d.get(); }
-}  // namespace
-
 std::string Door::TypeName(BaseDoorType type) { return type == BaseDoorType::Level ? "等级" : ""; }
 
 std::string Door::ValueText(int value) { return value > 0 ? "+" + std::to_string(value) : "-" + std::to_string(std::abs(value)); }
@@ -49,7 +44,7 @@ void Door::CheckNearDoor() {
     if (!control) return;
     const float z = transform()->position().z;
     for (const auto& entry : control->Doors) {
-        Door* other = DoorOf(entry);
+        Door* other = entry.get();
         if (other && other != this && std::abs(other->transform()->position().z - z) < PairDistance) NearDoor = other;
     }
 }

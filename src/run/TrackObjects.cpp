@@ -11,8 +11,8 @@
 #include "engine/MeshRenderer.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
-#include "game/BaseUnit.h"
 #include "game/UnitMaterials.h"
+#include "run/BaseLVMap.h"
 #include "run/Bomb.h"
 #include "run/BoxTrap.h"
 #include "run/ConveyerBelt.h"
@@ -20,6 +20,8 @@
 #include "run/OnlyNumDoor.h"
 #include "run/RandomDoor.h"
 #include "run/RewardArea.h"
+#include "run/RunPlane.h"
+#include "run/RunUnit.h"
 #include "run/TowerTrap.h"
 #include "run/Trampoline.h"
 
@@ -117,9 +119,9 @@ struct TrackObjects::Meshes {
 TrackObjects::TrackObjects(const Json& track) : track_(track), meshes_(std::make_unique<Meshes>()) {}
 TrackObjects::~TrackObjects() = default;
 
-BaseUnit* TrackObjects::AddUnit(eng::GameObject& unit) { return unit.AddComponent<BaseUnit>(); }
+BaseUnit* TrackObjects::AddUnit(eng::GameObject& unit) { return unit.AddComponent<RunUnit>(); }
 
-void TrackObjects::AddMarker(eng::GameObject& /*root*/) {}
+void TrackObjects::AddMarker(eng::GameObject& root) { root.AddComponent<BaseLVMap>(); }
 
 void TrackObjects::BuildGround(eng::Transform* root) const {
     const float length = track_["Length"].get<float>();
@@ -143,6 +145,7 @@ void TrackObjects::BuildGround(eng::Transform* root) const {
         eng::GameObject* stretch = eng::GameObject::Create("Cube", plane->transform());
         stretch->transform()->set_localScale({2 * 2.5f, 1, piece});
         Part(stretch->transform(), "Cube", i % 2 ? dark : light);
+        plane->AddComponent<RunPlane>();
     }
     for (float side : {-1.0f, 1.0f}) {
         eng::GameObject* r = Part(parent, side < 0 ? "RailLeft" : "RailRight", rail);

@@ -86,6 +86,7 @@ TEST_F(TrackTemplatesTest, ShippedTracksAreTheListedOnesAndHoldEveryKindOfObject
 }
 
 TEST_F(TrackTemplatesTest, BuiltTrackPutsEveryTriggerOnTheRunnerLayerAndFoodOffIt) {
+    engine->resources().SetRoot(SLIME_RESOURCE_DIR);
     ASSERT_GE(TrackTemplates::RegisterFolder(engine->resources()), 4);
     eng::GameObject* track = engine->resources().Instantiate(std::string(TrackTemplates::kPrefix) + "Track_1");
     ASSERT_NE(track, nullptr);

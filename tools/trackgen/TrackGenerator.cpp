@@ -56,7 +56,7 @@ public:
             const double z0 = kFirstBeat + b * kBeat;
             const int level = 1 + (b * 3) / std::max(beats, 1);  // food levels 1..3 along the track
             FoodRun(z0, level, b);
-            Object(plan[static_cast<std::size_t>(b)], z0 + 9.5);
+            Object(plan[static_cast<std::size_t>(b)], z0 + 9.5, b == 0);
         }
         Json end = Obj("End", "End", 0, endZ);
         end["Size"] = Vec(2 * TrackGenerator::kHalfWidth, 4, 1);
@@ -135,13 +135,14 @@ private:
         objects_.push_back(t);
     }
 
-    void Object(const std::string& kind, double z) {
+    // first: the opening pair offers two gains, so a level-1 runner is not ended by its first choice.
+    void Object(const std::string& kind, double z, bool first) {
         const int side = rng_.Below(2) == 0 ? -1 : 1;
         const double lane = kLanes[rng_.Below(3)];
         if (kind == "pair") {
             // Mostly a gain against a loss; now and then two gains of different size.
             const int good = 2 + rng_.Below(3);
-            const int other = rng_.Chance(0.3) ? 1 + rng_.Below(good - 1) : -(1 + rng_.Below(3));
+            const int other = first || rng_.Chance(0.3) ? 1 + rng_.Below(good - 1) : -(1 + rng_.Below(3));
             Door(side * kDoorX, z, good, false);
             Door(-side * kDoorX, z, other, false);
         } else if (kind == "single") {
