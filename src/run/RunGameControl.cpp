@@ -15,6 +15,8 @@
 #include "present/AudioControl.h"
 #include "present/CameraControl.h"
 #include "present/Pool_Effect.h"
+#include "run/Door.h"
+#include "run/RewardArea.h"
 #include "run/RunMoveContral.h"
 #include "run/RunPlayer.h"
 #include "sdk/SDKManager.h"
@@ -133,6 +135,16 @@ void RunGameControl::InitMap() {
     }
     Map = track->transform();
     Doors.clear();
+    for (Door* door : track->GetComponentsInChildren<Door>(true)) Doors.emplace_back(door);
+    for (const eng::Ref<Door>& door : Doors) {
+        if (door) door->CheckNearDoor();
+    }
+    RewardArea* end = track->GetComponentInChildren<RewardArea>(true);
+    if (end && BossMap) {
+        BossMap->set_position(end->transform()->position());
+    } else if (!end) {
+        eng::Log::Warning("{}: track '{}' has no RewardArea; the boss arena stays where it is", gameObject()->name(), path);
+    }
 }
 
 void RunGameControl::StartGame() {

@@ -24,6 +24,7 @@
 #include "run/RunGameControl.h"
 #include "run/RunMoveContral.h"
 #include "run/RunPlayer.h"
+#include "run/TrackTemplates.h"
 
 #include <memory>
 
@@ -123,6 +124,7 @@ void RegisterRunTemplates(eng::Resources& resources) {
     if (resources.HasTemplate(RunPlayerTemplate)) return;
     EnsurePersistentServices();  // the slime template it copies
     resources.RegisterTemplate(std::string(RunPlayerTemplate), BuildRunSlime);
+    TrackTemplates::RegisterFolder(resources);
 }
 
 void SetRunTriggerLayer() {

@@ -15,7 +15,8 @@ inline constexpr std::string_view RunPlayerTemplate{"RunGame/Player"};
 // child "RunPlayer" and the RunGameControl, which loads the level's track "RunGame/Map/<name>".
 void RegisterRunScene(eng::Engine& engine);
 
-// The runner slime template (and the play scenes' templates it builds on), once.
+// The runner slime template (and the play scenes' templates it builds on) and the tracks under
+// "<resource root>/Tracks", once.
 void RegisterRunTemplates(eng::Resources& resources);
 
 // The runner-trigger layer meets nothing but itself: the runner's body and the track objects

@@ -170,3 +170,64 @@ TEST_F(RunGameTest, UnitsLandingAfterTheEndChangeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+nlohmann::json RunTestObject(const char* type, float x, float z) {
+    nlohmann::json o = nlohmann::json::object();
+    o["Type"] = type;
+    o["Name"] = std::string(type) + std::to_string(static_cast<int>(z));
+    o["Position"] = nlohmann::json::array({x, 0.0f, z});
+    return o;
+}
+
+nlohmann::json RunTestDoor(int value, float x, float z) {
+    nlohmann::json o = RunTestObject("Door", x, z);
+    o["Value"] = value;
+    return o;
+}
+
+// The end trigger at endZ and the reward area 4 behind it.
+nlohmann::json RunTestEnd(float endZ) { return nlohmann::json::array({RunTestObject("End", 0.0f, endZ), RunTestObject("RewardArea", 0.0f, endZ + 4.0f)}); }
+
+// The real track objects on the runner: the end trigger starts the boss stage, a door that takes
+// level 2 below 1 ends the run at once.
+TEST_F(RunGameTest, TheEndTriggerStartsTheBossStageAndTheArenaStandsAtTheRewardArea) {
+    Objects = RunTestEnd(6.0f);
+    StartRun();
+    EXPECT_EQ(Control()->BossMap->position(), glm::vec3(0.0f, 0.0f, 10.0f));
+    RunTo(5.0f);
+    EXPECT_FALSE(Control()->BossStage());
+    ASSERT_TRUE(RunUntilDone([&] { return Control()->BossStage(); }, 2.0));
+    EXPECT_LT(RunnerPos().z, 7.0f);
+    EXPECT_TRUE(Move()->IsStop);
+}
+
+TEST_F(RunGameTest, ADoorTakingLevelTwoBelowOneEndsTheRunAsALoss) {
+    Objects = RunTestEnd(20.0f);
+    Objects.push_back(RunTestDoor(1, 0.0f, 4.0f));
+    Objects.push_back(RunTestDoor(-3, 0.0f, 8.0f));
+    StartRun();
+    ASSERT_EQ(Control()->Doors.size(), 2u);
+    RunTo(6.0f);
+    ASSERT_EQ(Runner()->SizeLV, 2) << "the +1 door";
+    ASSERT_TRUE(RunUntilDone([&] { return Control()->IsEndGame; }, 2.0));
+    EXPECT_LT(RunnerPos().z, 8.0f) << "at the door";
+    EXPECT_FALSE(Control()->Result());
+    EXPECT_FALSE(Control()->BossStage());
+    EXPECT_NE(UIRoot::Inst->Get<RunCompletePanel>(), nullptr);
+    const glm::vec3 at = RunnerPos();
+    Run(1.0);
+    EXPECT_EQ(RunnerPos(), at) << "the run is over: the slime stands";
+}
+
+TEST_F(RunGameTest, DoorsSideBySideArePairedAndOnlyOneIsTaken) {
+    Objects = nlohmann::json::array({RunTestDoor(3, -1.25f, 4.0f), RunTestDoor(-2, 1.25f, 4.2f), RunTestDoor(1, 0.0f, 12.0f)});
+    LoadRun();
+    ASSERT_EQ(Control()->Doors.size(), 3u);
+    EXPECT_EQ(Control()->Doors[0]->NearDoor.get(), Control()->Doors[1].get());
+    EXPECT_EQ(Control()->Doors[1]->NearDoor.get(), Control()->Doors[0].get());
+    EXPECT_FALSE(Control()->Doors[2]->NearDoor);
+}
+
+}  // namespace

@@ -17,6 +17,9 @@
 #include "run/RunPlayer.h"
 #include "run/RunScenes.h"
 #include "run/RunUnit.h"
+#include "run/TrackObjects.h"
+
+#include <nlohmann/json.hpp>
 
 #include <glm/vec3.hpp>
 
@@ -25,7 +28,8 @@
 
 // The scene "RunPlay" as the game builds it, over the built resources and a fresh save, on a small
 // track made here: "RunGame/Map/TestTrack", a floor 5 wide along +z and the food listed in Food
-// before the first load (by default none), each unit a 0.4 box of size level 1.
+// before the first load (by default none), each unit a 0.4 box of size level 1, and the track
+// objects listed in Objects.
 class RunSceneTest : public PlaySceneTest {
 public:
     struct FoodSpec {
@@ -37,6 +41,8 @@ public:
     static constexpr float kUnitSize = 0.4f;
 
     std::vector<FoodSpec> Food;
+    // Track objects as the track files write them ({"Type": "Door", "Position": [x, y, z], ...}).
+    nlohmann::json Objects = nlohmann::json::array();
 
     void SetUp() override {
         PlaySceneTest::SetUp();
@@ -86,6 +92,13 @@ private:
         eng::GameObject* floor = eng::GameObject::Create("Floor", root.transform());
         floor->transform()->set_localPosition({0.0f, -0.05f, 100.0f});
         floor->AddComponent<eng::BoxCollider>()->set_size({5.0f, 0.1f, 220.0f});
+        const nlohmann::json track{{"Length", 200}, {"HalfWidth", 2.5}, {"Ground", {0.9, 0.9, 0.9}}, {"Edge", {0.5, 0.5, 0.5}}};
+        TrackObjects objects(track);
+        for (const nlohmann::json& o : Objects) {
+            eng::GameObject* go = objects.Build(root.transform(), o);
+            const auto& p = o["Position"];
+            go->transform()->set_localPosition({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
+        }
         for (const FoodSpec& f : Food) {
             eng::GameObject* go = eng::GameObject::Create(f.name, root.transform());
             go->set_layer(GameLayers::Unit);
