@@ -35,6 +35,7 @@
 namespace {
 
 constexpr float kRunExplosionChance = 0.3f;
+constexpr float kRunMaskSeconds = 0.3f;
 
 std::string RunControlLevelNumber() {
     const RunGameModel* run = DataContral::RunGame();
@@ -145,6 +146,8 @@ void RunGameControl::InitMap() {
     } else if (!end) {
         eng::Log::Warning("{}: track '{}' has no RewardArea; the boss arena stays where it is", gameObject()->name(), path);
     }
+    // The arena's floor runs far back over the track: it comes only with the boss stage.
+    if (BossMap) BossMap->gameObject()->SetActive(false);
 }
 
 void RunGameControl::StartGame() {
@@ -166,8 +169,13 @@ eng::Routine RunGameControl::IEnterBoss() {
     if (Player) Player->EndGame();
     RunControlHideTop();
     if (Player && BossMap) eng::DOMove(Player->transform(), BossMap->position(), 1.0f);
-    co_await eng::Seconds(1.0);
+    co_await eng::Seconds(1.0 - kRunMaskSeconds);
+    if (UIRoot::Inst) UIRoot::Inst->SetMask(1.0f, kRunMaskSeconds, nullptr);
+    co_await eng::Seconds(kRunMaskSeconds);
 
+    // Behind the mask the arena takes the track's place: its floor would cover the track.
+    if (Map) Map->gameObject()->SetActive(false);
+    if (BossMap) BossMap->gameObject()->SetActive(true);
     if (Player) Player->SetBoolAnimator("IsRun", false);
     if (CameraControl* cam = CameraControl::Inst) {
         cam->StopFollow();

@@ -87,8 +87,11 @@ TEST_F(RunGameTest, TheBossStageComesOnceAndTheSpatStockHitsTheBoss) {
     Control()->EnterBoss();
     EXPECT_EQ(Runner()->EatUnitNum(), stock) << "a second entry rebuilds nothing";
     EXPECT_TRUE(Move()->IsStop);
+    EXPECT_FALSE(Control()->BossMap->gameObject()->activeSelf()) << "the arena waits for the boss stage";
     Run(2.1);
     EXPECT_NEAR(glm::distance(RunnerPos(), Control()->BossMap->position()), 0.0f, 1e-3f);
+    EXPECT_TRUE(Control()->BossMap->gameObject()->activeSelf());
+    EXPECT_FALSE(Control()->Map->gameObject()->activeSelf()) << "the arena takes the track's place";
     EXPECT_TRUE(Control()->Boss->IsMoving());
     Runner()->IsAttack = true;  // the fire button held
     ASSERT_TRUE(RunUntilDone([&] { return Runner()->EatUnitNum() == 0; }, 10.0));
