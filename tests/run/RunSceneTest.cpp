@@ -2,6 +2,8 @@
 
 #include "core/GameLayers.h"
 #include "engine/Physics.h"
+#include "model/ResourcesConfig.h"
+#include "run/RewardArea.h"
 
 namespace {
 
@@ -70,6 +72,28 @@ TEST_F(RunSceneTest, InstIsClearedWithTheScene) {
     Frames(1, kFrame);
     EXPECT_EQ(RunGameControl::Inst, nullptr);
     EXPECT_EQ(RunMoveContral::Inst(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// With the four shipped tracks, runner levels 0..3 play them in order and the fifth level plays
+// the first again; the arena stands at each track's reward area.
+TEST_F(RunSceneTest, TheFifthLevelPlaysTheFirstShippedTrackAgain) {
+    DataContral::Config.LVPrefabNameList = ResourcesConfig{}.LVPrefabNameList;
+    ASSERT_EQ(DataContral::Config.LVPrefabNameList.size(), 4u);
+    const char* expected[] = {"Track_1", "Track_2", "Track_3", "Track_4", "Track_1"};
+    for (int level = 0; level < 5; ++level) {
+        RunGameControl* control = LoadRun(level);
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(control->Map);
+        EXPECT_EQ(control->Map->gameObject()->name(), expected[level]) << "runner level " << level;
+        EXPECT_FALSE(control->Doors.empty());
+        const RewardArea* end = control->Map->gameObject()->GetComponentInChildren<RewardArea>(true);
+        ASSERT_NE(end, nullptr);
+        EXPECT_EQ(control->BossMap->position(), end->transform()->position());
+    }
 }
 
 }  // namespace
