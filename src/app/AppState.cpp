@@ -2,10 +2,15 @@
 
 #include "engine/AdSystem.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/Log.h"
 #include "game/GameState.h"
 #include "model/DataContral.h"
 #include "model/SaveJson.h"
+#include "run/RunGameControl.h"
+#include "run/RunMoveContral.h"
+#include "run/RunPlayer.h"
 #include "sdk/SDKManager.h"
 #include "ui/UIRoot.h"
 #include "present/ShowContral.h"
@@ -78,6 +83,29 @@ Json EquipCharacter() {
     return {{"shown", rig && rig->IsShowingEquip()}, {"worn", std::move(worn)}};
 }
 
+// The runner's run while its scene is loaded, else null.
+Json RunStateJson() {
+    const RunGameControl* c = RunGameControl::Inst;
+    if (!c) return nullptr;
+    Json j{{"started", c->IsStartGame}, {"ended", c->IsEndGame}, {"bossStage", c->BossStage()},
+           {"result", c->IsEndGame ? Json(c->Result()) : Json(nullptr)},
+           {"track", c->Map ? Json(c->Map->gameObject()->name()) : Json(nullptr)}};
+    if (const RunPlayer* p = c->Player.get()) {
+        const glm::vec3 at = p->Pos();
+        j["SizeLV"] = p->SizeLV;
+        j["CurrentEXP"] = p->CurrentEXP;
+        j["EatUnitNum"] = p->EatUnitNum();
+        j["kinds"] = p->FoodDictionary.size();
+        j["position"] = {at.x, at.y, at.z};
+    }
+    if (const RunMoveContral* m = RunMoveContral::Inst()) {
+        j["speed"] = m->Speed();
+        j["speedMultiple"] = m->SpeedMultiple;
+        j["stopped"] = m->IsStop;
+    }
+    return j;
+}
+
 Json LogLines() {
     const auto& recent = eng::Log::Recent();
     const std::size_t skip = recent.size() - std::min(recent.size(), AppState::kLogLines);
@@ -99,6 +127,7 @@ StateSections AppState::Sections(eng::Engine& engine) {
     // The running game and the player; null outside a play scene.
     s.Set("game", GameStateSection);
     s.Set("player", PlayerStateSection);
+    s.Set("run", RunStateJson);
     s.Set("results", Results);
     s.Set("ads", Ads);
     s.Set("events", AnalyticsEvents);
