@@ -12,7 +12,13 @@
 #include "ui/screens/InfoPanel.h"
 #include "ui/screens/LoadPanel.h"
 #include "ui/screens/MainPanel.h"
+#include "ui/screens/MiniGamePanel.h"
+#include "ui/screens/NewRunSkinPanel.h"
 #include "ui/screens/PrivacyPanel.h"
+#include "ui/screens/RunBossPanel.h"
+#include "ui/screens/RunCompletePanel.h"
+#include "ui/screens/RunGamePanel.h"
+#include "ui/screens/RunMainPanel.h"
 #include "ui/screens/SettingPanel.h"
 #include "ui/screens/TipPanel.h"
 #include "ui/screens/UnlockNewPanel.h"
@@ -33,5 +39,11 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<TipPanel>(resources);
     UIRoot::RegisterPanel<UnlockNewPanel>(resources);
     UIRoot::RegisterPanel<VideoPanel>(resources);
+    UIRoot::RegisterPanel<MiniGamePanel>(resources);
+    UIRoot::RegisterPanel<RunMainPanel>(resources);
+    UIRoot::RegisterPanel<RunGamePanel>(resources);
+    UIRoot::RegisterPanel<RunBossPanel>(resources);
+    UIRoot::RegisterPanel<RunCompletePanel>(resources);
+    UIRoot::RegisterPanel<NewRunSkinPanel>(resources);
     UIRoot::RegisterPanel<ADPanel>(resources);
 }

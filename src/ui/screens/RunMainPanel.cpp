@@ -1,0 +1,348 @@
+#include "ui/screens/RunMainPanel.h"
+
+#include "core/Const.h"
+#include "core/GameExtension.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "engine/WidgetLookup.h"
+#include "model/DataContral.h"
+#include "model/EvtArgRead.h"
+#include "model/ModelHooks.h"
+#include "model/RunGameModel.h"
+#include "model/WorldModel.h"
+#include "present/AudioControl.h"
+#include "present/CameraControl.h"
+#include "present/Pool_OBJ.h"
+#include "ui/SkinRoot.h"
+#include "ui/UIRoot.h"
+#include "ui/screens/LoadPanel.h"
+#include "ui/screens/RunGamePanel.h"
+#include "ui/screens/ScreenTemplates.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const glm::vec3 kRunIconParked(0.0f, 3000.0f, 0.0f);
+
+void RunMainShow(const eng::Component* widget, bool active) {
+    if (widget) GameExtension::SetActiveBetter(widget->gameObject(), active);
+}
+
+}  // namespace
+
+std::string RunMainPanel::LevelTitle(int levelIndex) {
+    return "更多玩法-史莱姆快跑-第" + std::to_string(levelIndex + 1) + "关";
+}
+
+void RunMainPanel::Init() {
+    BasePanel::Init();
+    FindWidgets();
+    EvtDispatcher::AddListener(Events::OnCurrencyChange, EvtListener(this, &RunMainPanel::OnCurrencyChange));
+    subscribed_ = true;
+    BindButtons();
+    ModelHooks::CurrencyFlight = this;
+
+    const RunGameModel* run = DataContral::RunGame();
+    if (LevelTmp && run) LevelTmp->set_text(LevelTitle(run->LevelIndex()));
+    HideCurrency();
+    for (CurrencyType type : {CurrencyType::Coin, CurrencyType::Diamond, CurrencyType::RunCoin}) RefreshCurrency(type);
+    // The shortcuts are for development builds only.
+    for (const eng::Ref<eng::Button>& debug : {Debug1Btn, Debug2Btn, Debug3Btn}) RunMainShow(debug.get(), DataContral::IsDebug);
+
+    if (SkinRootImg) {
+        Skins = ScreenTemplates::Widget<SkinRoot>(*SkinRootImg->gameObject());
+        Skins->Init();
+    }
+    if (UIRoot::Inst) UIRoot::Inst->Add<RunGamePanel>();
+}
+
+void RunMainPanel::FindWidgets() {
+    using eng::WidgetLookup;
+    const eng::Transform& t = *transform();
+    CurrencyTra = WidgetLookup::Find<eng::RectTransform>(t, "Currency");
+    RootTra = WidgetLookup::Find<eng::RectTransform>(t, "Root");
+    Currency1Img = WidgetLookup::Find<eng::Image>(t, "Currency/Currency1");
+    Currency2Img = WidgetLookup::Find<eng::Image>(t, "Currency/Currency2");
+    Currency3Img = WidgetLookup::Find<eng::Image>(t, "Currency/Currency3");
+    TitleTmp = WidgetLookup::Find<eng::Text>(t, "Currency/Title");
+    TopTra = WidgetLookup::Find<eng::RectTransform>(t, "Root/Top");
+    SkinRootImg = WidgetLookup::Find<eng::Image>(t, "Root/Middle/SkinRoot");
+    MiddleTra = WidgetLookup::Find<eng::RectTransform>(t, "Root/Middle");
+    IconImg = WidgetLookup::Find<eng::Image>(t, "Currency/Currency1/Icon");
+    NumTmp = WidgetLookup::Find<eng::Text>(t, "Currency/Currency1/Num");
+    SettingBtn = WidgetLookup::Find<eng::Button>(t, "Root/Top/Setting");
+    LevelTmp = WidgetLookup::Find<eng::Text>(t, "Root/Top/Level");
+    Debug1Btn = WidgetLookup::Find<eng::Button>(t, "Root/Middle/Debug1");
+    Debug2Btn = WidgetLookup::Find<eng::Button>(t, "Root/Middle/Debug2");
+    Debug3Btn = WidgetLookup::Find<eng::Button>(t, "Root/Middle/Debug3");
+    OtherTra = WidgetLookup::Find<eng::RectTransform>(t, "Root/Middle/Other");
+    StartBtn = WidgetLookup::Find<eng::Button>(t, "Root/Middle/Start");
+    MainItemComBtn = WidgetLookup::Find<eng::Button>(t, "Root/Middle/ItemComList/MainItemCom");
+    ItemComListTra = WidgetLookup::Find<eng::RectTransform>(t, "Root/Middle/ItemComList");
+    Icon_AddImg = WidgetLookup::Find<eng::Image>(t, "Currency/Currency1/Button/Icon_Add");
+    BackBtn = WidgetLookup::Find<eng::Button>(t, "Root/Middle/Other/Back");
+    if (CurrencyTra) currencyCanvas_ = CurrencyTra->gameObject()->GetComponent<eng::Canvas>();
+    if (!currencyCanvas_) eng::Log::Error("RunMainPanel: the currency bar has no canvas of its own");
+}
+
+void RunMainPanel::BindButtons() {
+    auto bind = [this](const eng::Ref<eng::Button>& button, void (RunMainPanel::*cb)()) {
+        if (button) bindings_.push_back({button, button->onClick.AddListener([this, cb] { (this->*cb)(); })});
+    };
+    bind(SettingBtn, &RunMainPanel::SettingBtnCB);
+    bind(Debug1Btn, &RunMainPanel::Debug1BtnCB);
+    bind(Debug2Btn, &RunMainPanel::Debug2BtnCB);
+    bind(Debug3Btn, &RunMainPanel::Debug3BtnCB);
+    bind(StartBtn, &RunMainPanel::StartBtnCB);
+    bind(BackBtn, &RunMainPanel::BackBtnCB);
+}
+
+void RunMainPanel::StartBtnCB() {
+    if (started_ || leaving_) return;
+    started_ = true;
+    RunMainShow(ItemComListTra.get(), false);
+    RunMainShow(OtherTra.get(), false);
+    RunMainShow(SkinRootImg.get(), false);
+    RunMainShow(StartBtn.get(), false);
+    if (CameraControl::Inst) CameraControl::Inst->SwitchCamMode(FreeCameraType::Runing, kCamSeconds);
+    if (RunGamePanel* hud = UIRoot::Inst ? UIRoot::Inst->Get<RunGamePanel>() : nullptr) hud->ChangePlayerInfoPos();
+}
+
+void RunMainPanel::BackBtnCB() {
+    if (started_) return;  // the back button is hidden once the run is on
+    LeaveFor(Const::MainScene);
+}
+
+void RunMainPanel::LeaveFor(const std::string& scene) {
+    if (leaving_) return;
+    eng::Engine& engine = eng::Engine::Get();
+    // Leaving for a scene that is not there would strand the player on an empty screen.
+    if (!engine.HasScene(scene)) {
+        eng::Log::Error("RunMainPanel: there is no scene '{}' to go to", scene);
+        return;
+    }
+    leaving_ = true;
+    if (UIRoot* ui = UIRoot::Inst) {
+        ui->Close<RunGamePanel>(true);
+        ui->Close<RunMainPanel>(true);
+        if (LoadPanel* load = ui->Add<LoadPanel>()) load->Show(kLoadSeconds, nullptr);
+    }
+    engine.LoadScene(scene);
+}
+
+void RunMainPanel::SettingBtnCB() {
+    if (UIRoot::Inst) UIRoot::Inst->Add("SettingPanel");
+}
+
+void RunMainPanel::Debug1BtnCB() {
+    RunGameModel* run = DataContral::RunGame();
+    if (!DataContral::IsDebug || !run) return;
+    run->UnlockWing();
+    if (Skins) Skins->RefreshAllItem();
+}
+
+void RunMainPanel::Debug3BtnCB() {
+    RunGameModel* run = DataContral::RunGame();
+    if (!DataContral::IsDebug || !run || started_) return;
+    run->AddLevel();
+    DataContral::SaveData();
+    LeaveFor(Const::RunScene);
+}
+
+void RunMainPanel::CloseBtnCB() {
+    if (UIRoot::Inst) UIRoot::Inst->Close<RunMainPanel>(true);
+}
+
+void RunMainPanel::Close() {
+    LandEverything();
+    ModelHooks::Clear(ModelHooks::CurrencyFlight, this);
+    for (Binding& b : bindings_) {
+        if (b.button) b.button->onClick.RemoveListener(b.id);
+    }
+    bindings_.clear();
+    if (subscribed_) {
+        EvtDispatcher::RemoveListener(Events::OnCurrencyChange, EvtListener(this, &RunMainPanel::OnCurrencyChange));
+        subscribed_ = false;
+    }
+    BasePanel::Close();
+}
+
+void RunMainPanel::OnCurrencyChange(EvtArgs args) {
+    if (std::optional<CurrencyType> type = EvtArgRead::Currency(args, 0)) RefreshCurrency(*type);
+}
+
+void RunMainPanel::RefreshCurrency(CurrencyType type) {
+    if (!CurrencyTra) return;
+    const std::string path = "Currency" + std::to_string(static_cast<int>(type) + 1) + "/Num";
+    eng::Transform* node = CurrencyTra->Find(path);
+    auto* text = node ? node->gameObject()->GetComponent<eng::Text>() : nullptr;
+    const WorldModel* world = DataContral::CurrentWorld();
+    if (text && world) text->set_text(GameExtension::ToNumString(world->GetCurrency(type), 0));
+}
+
+void RunMainPanel::SetCurrencyOrder(int order) {
+    if (!currencyCanvas_) return;
+    currencyCanvas_->set_overrideSorting(true);
+    currencyCanvas_->set_sortingOrder(order);
+}
+
+void RunMainPanel::SetCurrentSortLayer(int layer) {
+    BasePanel::SetCurrentSortLayer(layer);
+    if (!currencyRaised_) SetCurrencyOrder(layer + 1);
+}
+
+void RunMainPanel::ShowCurrency() {
+    currencyRaised_ = true;
+    SetCurrencyOrder(kRaisedCurrencyOrder);
+}
+
+void RunMainPanel::HideCurrency() {
+    currencyRaised_ = false;
+    SetCurrencyOrder(GetCurrentSortLayer() + 1);
+}
+
+eng::Transform* RunMainPanel::GetCurrencyTra(CurrencyType type) {
+    const eng::Ref<eng::Image>* counter = nullptr;
+    switch (type) {
+        case CurrencyType::Coin: counter = &Currency1Img; break;
+        case CurrencyType::Diamond: counter = &Currency2Img; break;
+        case CurrencyType::RunCoin: counter = &Currency3Img; break;
+    }
+    return counter && *counter ? (*counter)->transform() : nullptr;
+}
+
+void RunMainPanel::FlyCurrency(CurrencyType type, float amount, int iconCount, const glm::vec3& from) {
+    ShowCurrency(type, from, amount, iconCount);
+}
+
+void RunMainPanel::ShowCurrency(CurrencyType type, glm::vec3 startPos, float num, int objNum) {
+    objNum = std::max(objNum, 0);
+    const int id = ++nextFlight_;
+    flights_.push_back({id, type, num});
+    if (!gameObject()->activeInHierarchy()) {
+        Credit(id);  // a hidden screen shows no flight
+        return;
+    }
+    if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX(kCoinsSound);
+    StartRoutine(IShowCurrency(id, type, startPos, objNum));
+}
+
+eng::Routine RunMainPanel::IShowCurrency(int flightId, CurrencyType type, glm::vec3 startPos, int objNum) {
+    // Timed from the call, so frame rounding does not pile up over the icons.
+    const double start = eng::Engine::Get().time().time;
+    auto at = [start](double seconds) {
+        return eng::Until([due = start + seconds] { return eng::Engine::Get().time().time >= due - 1e-6; });
+    };
+    for (int i = 1; i <= objNum; ++i) {
+        co_await at(i * kIconInterval);
+        CreateCoinAnim(type, startPos, GetCurrencyTra(type));
+    }
+    co_await at(2.0 * objNum * kIconInterval + kLandPause);
+    Credit(flightId);
+}
+
+void RunMainPanel::Credit(int flightId) {
+    auto it = std::find_if(flights_.begin(), flights_.end(), [flightId](const Flight& f) { return f.id == flightId; });
+    if (it == flights_.end()) return;
+    const Flight flight = *it;
+    flights_.erase(it);
+    WorldModel* world = DataContral::CurrentWorld();
+    if (!world) {
+        eng::Log::Error("RunMainPanel: no world to credit {} of currency {}", flight.amount, static_cast<int>(flight.type));
+        return;
+    }
+    world->SetCurrency(flight.type, flight.amount);
+}
+
+float RunMainPanel::PendingCurrency(CurrencyType type) const {
+    float sum = 0.0f;
+    for (const Flight& f : flights_) {
+        if (f.type == type) sum += f.amount;
+    }
+    return sum;
+}
+
+void RunMainPanel::LandEverything() {
+    while (!flights_.empty()) Credit(flights_.front().id);
+    std::vector<eng::Ref<eng::Transform>> icons = std::move(icons_);
+    icons_.clear();
+    for (eng::Ref<eng::Transform>& icon : icons) {
+        if (icon) ReturnIcon(icon.get());
+    }
+}
+
+void RunMainPanel::LandAndSave() {
+    if (flights_.empty()) return;
+    LandEverything();
+    DataContral::SaveData();
+}
+
+void RunMainPanel::OnDisable() {
+    LandEverything();  // hidden, the flight's routines stop
+    BasePanel::OnDisable();
+}
+
+void RunMainPanel::OnApplicationFocus(bool focused) {
+    if (!focused) LandAndSave();
+}
+
+void RunMainPanel::OnApplicationQuit() { LandAndSave(); }
+
+void RunMainPanel::ReturnIcon(eng::Transform* icon) {
+    eng::Tweens::Kill(icon);
+    icons_.erase(std::remove(icons_.begin(), icons_.end(), eng::Ref<eng::Transform>(icon)), icons_.end());
+    if (icon->gameObject()->IsDestroyPending()) return;
+    icon->set_localPosition(kRunIconParked);
+    Pool_OBJ::RemoveResources(icon);
+}
+
+void RunMainPanel::CreateCoinAnim(CurrencyType type, const glm::vec3& pos, eng::Transform* target) {
+    if (!CurrencyTra || !target) return;
+    eng::Transform* icon = Pool_OBJ::GetResources("CurrencyIcon", CurrencyTra.get());
+    if (!icon) return;
+    icons_.erase(std::remove_if(icons_.begin(), icons_.end(), [](const eng::Ref<eng::Transform>& t) { return !t; }), icons_.end());
+    icons_.emplace_back(icon);
+    const std::vector<std::string>& sprites = DataContral::Config.CurrencyIcons;
+    const auto index = static_cast<std::size_t>(type);
+    if (auto* image = icon->gameObject()->GetComponent<eng::Image>(); image && index < sprites.size()) {
+        if (auto sprite = eng::Resources::Load<eng::Sprite>(sprites[index])) {
+            image->set_sprite(std::move(sprite));
+            image->set_color(eng::Color(1.0f));
+        }
+    }
+    eng::Random& random = eng::Engine::Get().random();
+    icon->set_localScale(glm::vec3(1.0f));
+    icon->set_localEulerAngles(glm::vec3(0.0f, 0.0f, random.Range(-90.0f, 90.0f)));
+    icon->set_position(pos);
+    const glm::vec2 spread = random.InsideUnitCircle() * kScatterRadius;
+    eng::DOLocalMove(icon, icon->localPosition() + glm::vec3(spread, 0.0f), kFlySeconds)
+        .SetEase(eng::Ease::OutQuad)
+        .OnComplete([self = eng::Ref<RunMainPanel>(this), icon = eng::Ref<eng::Transform>(icon), target = eng::Ref<eng::Transform>(target)] {
+            if (self && icon && target) self->LandIcon(icon.get(), target.get());
+        });
+}
+
+void RunMainPanel::LandIcon(eng::Transform* icon, eng::Transform* target) {
+    eng::DOLocalRotate(icon, glm::vec3(0.0f), kFlySeconds).SetEase(eng::Ease::InQuart);
+    eng::DOScale(icon, 0.4f, kFlySeconds).SetEase(eng::Ease::InQuart);
+    eng::DOMove(icon, target->position(), kFlySeconds)
+        .SetEase(eng::Ease::InQuart)
+        .OnComplete([self = eng::Ref<RunMainPanel>(this), icon = eng::Ref<eng::Transform>(icon), target = eng::Ref<eng::Transform>(target)] {
+            if (self && icon) self->ReturnIcon(icon.get());
+            if (!target) return;
+            eng::Tweens::Complete(target.get());
+            eng::DOPunchScale(target.get(), glm::vec3(0.2f), 0.3f, 1, 1.0f).OnComplete([target] {
+                if (target) target->set_localScale(glm::vec3(1.0f));
+            });
+        });
+}
