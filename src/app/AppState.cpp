@@ -6,6 +6,7 @@
 #include "game/GameState.h"
 #include "model/DataContral.h"
 #include "model/SaveJson.h"
+#include "run/TrackState.h"
 #include "sdk/SDKManager.h"
 #include "ui/UIRoot.h"
 #include "ui/screens/CompletePanel.h"
@@ -77,6 +78,7 @@ StateSections AppState::Sections(eng::Engine& engine) {
     // The running game and the player; null outside a play scene.
     s.Set("game", GameStateSection);
     s.Set("player", PlayerStateSection);
+    s.Set("track", TrackStateSection);
     s.Set("results", Results);
     s.Set("ads", Ads);
     s.Set("events", AnalyticsEvents);
