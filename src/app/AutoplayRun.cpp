@@ -39,7 +39,12 @@ void AutoplayRun::Begin(const RunGameControl& game) {
     objects_.clear();
     food_.clear();
     if (!game.Map) return;
-    for (BaseTrap* t : game.Map->gameObject()->GetComponentsInChildren<BaseTrap>(true)) objects_.emplace_back(t);
+    std::vector<BaseTrap*> objects = game.Map->gameObject()->GetComponentsInChildren<BaseTrap>(true);
+    // Nearest first, so a lane's doors are counted in the order the slime would take them.
+    std::stable_sort(objects.begin(), objects.end(), [](const BaseTrap* a, const BaseTrap* b) {
+        return a->transform()->position().z < b->transform()->position().z;
+    });
+    for (BaseTrap* t : objects) objects_.emplace_back(t);
     for (RunUnit* u : game.Map->gameObject()->GetComponentsInChildren<RunUnit>(true)) food_.emplace_back(u);
 }
 
@@ -48,12 +53,14 @@ float AutoplayRun::ChooseX(const RunGameControl& game) {
     const RunPlayer* slime = game.Player.get();
     if (!slime) return 0;
     const glm::vec3 at = slime->transform()->position();
-    const float half = slime->Scale() * SlimeTemplate::BodyRadius;
+    // The body's half width and a margin: the whole slime (its eat range too) reaches a little wider.
+    const float half = slime->Scale() * SlimeTemplate::BodyRadius + kMargin;
     std::erase_if(food_, [](const eng::Ref<BaseUnit>& u) { return !u || AutoplaySteer::Eaten(*u); });
 
     float best = at.x, bestScore = -1e30f;
     for (float x : kRunLanes) {
         float score = -std::abs(x - at.x) * 0.5f;  // a little reluctance to swerve
+        int level = slime->SizeLV;                   // after the doors of this lane so far
         for (const auto& ref : objects_) {
             const BaseTrap* object = ref.get();
             if (!object || !Armed(*object)) continue;
@@ -69,7 +76,8 @@ float AutoplayRun::ChooseX(const RunGameControl& game) {
                 if (const Door* other = door->NearDoor.get(); other && Armed(*other) &&
                                                              std::abs(x - other->transform()->position().x) < HalfWidth(other->m_Collider.get()) + half)
                     value = std::min(value, other->Value);
-                score += slime->SizeLV + value <= 0 ? -kDeath : kDoorWeight * static_cast<float>(value) * near;
+                score += level + value <= 0 ? -kDeath : kDoorWeight * static_cast<float>(value) * near;
+                level = std::max(1, level + value);
             } else if (object->IsTrap) {
                 score -= kTrapWeight * near;
             }

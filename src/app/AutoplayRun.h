@@ -20,6 +20,7 @@ public:
     static constexpr float kTrapWeight = 160;
     static constexpr float kFoodWeight = 4;
     static constexpr float kDeath = 10000;  // a door or trap that would end the run
+    static constexpr float kMargin = 0.4f;  // metres kept clear of a trigger the bot means to miss
 
     // One frame: the drag while the run goes on, the fire area held at the boss stage.
     void Tick(eng::Engine& engine, RunGameControl& game);
