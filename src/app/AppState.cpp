@@ -11,6 +11,7 @@
 #include "run/RunGameControl.h"
 #include "run/RunMoveContral.h"
 #include "run/RunPlayer.h"
+#include "run/TrackState.h"
 #include "sdk/SDKManager.h"
 #include "ui/UIRoot.h"
 #include "present/ShowContral.h"
@@ -128,6 +129,7 @@ StateSections AppState::Sections(eng::Engine& engine) {
     s.Set("game", GameStateSection);
     s.Set("player", PlayerStateSection);
     s.Set("run", RunStateJson);
+    s.Set("track", TrackStateSection);
     s.Set("results", Results);
     s.Set("ads", Ads);
     s.Set("events", AnalyticsEvents);

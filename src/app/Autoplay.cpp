@@ -11,12 +11,15 @@
 #include "model/DataContral.h"
 #include "model/PlayerInfo.h"
 #include "tutorial/TutorialPanel.h"
+#include "run/RunGameControl.h"
 #include "ui/UIRoot.h"
 #include "ui/screens/BossPanel.h"
 #include "ui/screens/ClockPanel.h"
 #include "ui/screens/DeathPanel.h"
 #include "ui/screens/GamePanel.h"
 #include "ui/screens/MainPanel.h"
+#include "ui/screens/RunCompletePanel.h"
+#include "ui/screens/RunMainPanel.h"
 
 namespace {
 
@@ -58,7 +61,7 @@ void Autoplay::Set(bool on) {
     if (on == on_) return;
     eng::Log::Info("autoplay {}", on ? "on" : "off");
     on_ = on;
-    // Switched off, the bot takes its hand off the stick.
+    // Switched off, the bot takes its hand off the stick (and the runner's screen: at the next tick).
     if (eng::Joystick* stick = VisibleJoystick(); !on && stick && stick->isHeld()) stick->Release();
 }
 
@@ -90,6 +93,17 @@ void Autoplay::AnswerScreens(const BaseGameControl& game) {
     if (eng::Button* take = PressableButton(*ui, kCompletePanel, "Root/Main/Other/Close")) take->onClick.Invoke();
 }
 
+void Autoplay::AnswerRunScreens(const RunGameControl& game) {
+    UIRoot* ui = UIRoot::Inst;
+    if (!ui) return;
+    if (!game.IsStartGame && !game.IsEndGame) {
+        if (eng::Button* start = PressableButton(*ui, RunMainPanel::kTypeName, "Root/Middle/Start")) start->onClick.Invoke();
+    }
+    for (const char* path : {"Root/Win/Win", "Root/Fail/Fail"}) {
+        if (eng::Button* take = PressableButton(*ui, RunCompletePanel::kTypeName, path)) take->onClick.Invoke();
+    }
+}
+
 void Autoplay::FirstTap(eng::Engine& engine) {
     const glm::vec2 centre{engine.screenWidth() * 0.5f, engine.screenHeight() * 0.5f};
     if (tapDown_) {
@@ -105,7 +119,15 @@ void Autoplay::FirstTap(eng::Engine& engine) {
 }
 
 void Autoplay::Tick(eng::Engine& engine) {
-    if (!on_) return;
+    if (!on_) {
+        run_.Release(engine);
+        return;
+    }
+    if (RunGameControl* run = RunGameControl::Inst) {
+        AnswerRunScreens(*run);
+        run_.Tick(engine, *run);
+        return;
+    }
     BaseGameControl* game = BaseGameControl::Inst;
     if (!game) return;
     FirstTap(engine);

@@ -2,6 +2,7 @@
 
 #include "app/Autoplay.h"
 #include "app/AutoplaySteer.h"
+#include "app/BalanceReportRun.h"
 #include "app/FrameLoop.h"
 #include "core/GameSupport.h"
 #include "engine/Engine.h"
@@ -246,6 +247,7 @@ int BalanceReport::Run() {
     FreshProfiles();
     Campaigns();
     Maps();
+    played_ += BalanceReportRun(engine_, loop_, games_).Run();
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     fmt::print("\n{} games in {:.1f} s\n", played_, took);
     return played_ > 0 ? 0 : 1;

@@ -12,7 +12,8 @@ class WorldModel;
 // The balance report (--balance): the bot plays the main mode on a profile in memory and the
 // report prints, per level, how games go (a) on a fresh profile with default upgrades and (b) in
 // campaigns of a player who starts at level 1 with nothing and spends every payout on the main
-// upgrades; then (c), per map, whether the bot eats the map empty with unlimited time.
+// upgrades; then (c), per map, whether the bot eats the map empty with unlimited time, and (d) per
+// runner track, how far the bot's runs get (BalanceReportRun).
 class BalanceReport {
 public:
     static constexpr double kGameCapSeconds = 600.0;       // a game that runs longer is cut off

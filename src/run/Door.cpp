@@ -55,7 +55,7 @@ void Door::Trigger() {
 }
 
 void Door::Reward() {
-    taken_ = true;
+    taken_ = rewarded_ = true;
     if (Door* near = NearDoor.get()) near->taken_ = true;
     if (RunGameControl* control = RunGameControl::Inst; control && control->Player) control->Player->AdjustLV(Value, 0);
     if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX(Value <= 0 ? "减门" : "加门");

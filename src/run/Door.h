@@ -46,7 +46,10 @@ public:
     void Hide() override;
 
     bool Taken() const { return taken_; }
+    // This door (not its partner) was taken.
+    bool Rewarded() const { return rewarded_; }
 
 private:
     bool taken_ = false;  // this door or its partner was taken
+    bool rewarded_ = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "present/AudioControl.h"
+#include "present/SoundKeys.h"
 
 void Item::Start() {
     if (!IsMove) return;
@@ -23,6 +24,6 @@ void Item::OnRunnerEnter(eng::Collider* other) {
     taken_ = true;
     TriggerItem::Hide();  // collider off before the shrink, so it is taken once
     eng::Tweens::Kill(transform());
-    if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX("加门");
+    if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX(SoundKeys::Eat);
     eng::DOScale(transform(), 0.0f, TakeSeconds).SetEase(eng::Ease::InBack).OnComplete([this] { Hide(); });
 }

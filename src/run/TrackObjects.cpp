@@ -23,6 +23,7 @@
 #include "run/RunPlane.h"
 #include "run/RunUnit.h"
 #include "run/TowerTrap.h"
+#include "run/TrackTemplates.h"
 #include "run/Trampoline.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -143,7 +144,7 @@ void TrackObjects::BuildGround(eng::Transform* root) const {
         eng::GameObject* plane = eng::GameObject::Create("Plane_" + std::to_string(i), parent);
         plane->transform()->set_localPosition({0, 0, z});
         eng::GameObject* stretch = eng::GameObject::Create("Cube", plane->transform());
-        stretch->transform()->set_localScale({2 * 2.5f, 1, piece});
+        stretch->transform()->set_localScale({2 * TrackTemplates::kMaxX, 1, piece});
         Part(stretch->transform(), "Cube", i % 2 ? dark : light);
         plane->AddComponent<RunPlane>();
     }

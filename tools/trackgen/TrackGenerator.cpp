@@ -141,14 +141,14 @@ private:
         const double lane = kLanes[rng_.Below(3)];
         if (kind == "pair") {
             // Mostly a gain against a loss; now and then two gains of different size.
-            const int good = 2 + rng_.Below(3);
+            const int good = 2 + rng_.Below(2);
             const int other = first || rng_.Chance(0.3) ? 1 + rng_.Below(good - 1) : -(1 + rng_.Below(3));
             Door(side * kDoorX, z, good, false);
             Door(-side * kDoorX, z, other, false);
         } else if (kind == "single") {
-            Door(side * kDoorX, z, rng_.Chance(0.7) ? 1 + rng_.Below(3) : -(1 + rng_.Below(2)), false);
+            Door(side * kDoorX, z, rng_.Chance(0.6) ? 1 + rng_.Below(2) : -(1 + rng_.Below(2)), false);
         } else if (kind == "moving") {
-            Door(0, z, 2 + rng_.Below(2), true);
+            Door(0, z, 1 + rng_.Below(2), true);
         } else if (kind == "trap1") {
             Trap("Trap", lane, z, 10 + 5 * rng_.Below(3), 1);
         } else if (kind == "trap2") {

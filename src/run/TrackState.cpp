@@ -1,0 +1,29 @@
+#include "run/TrackState.h"
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "run/ConveyerBelt.h"
+#include "run/Door.h"
+#include "run/RunGameControl.h"
+
+nlohmann::json TrackStateSection() {
+    const RunGameControl* control = RunGameControl::Inst;
+    if (!control || !control->Map) return nullptr;
+    const eng::GameObject* track = control->Map->gameObject();
+    nlohmann::json doors = nlohmann::json::array(), traps = nlohmann::json::array(), belts = nlohmann::json::array();
+    for (const Door* d : track->GetComponentsInChildren<Door>(true)) {
+        const glm::vec3 p = d->transform()->position();
+        doors.push_back({{"name", d->gameObject()->name()}, {"value", d->Value}, {"x", p.x}, {"z", p.z},
+                         {"active", d->gameObject()->activeSelf()}, {"rewarded", d->Rewarded()}});
+    }
+    for (const BaseTrap* t : track->GetComponentsInChildren<BaseTrap>(true)) {
+        if (dynamic_cast<const Door*>(t)) continue;
+        traps.push_back({{"name", t->gameObject()->name()}, {"backNum", t->BackNum}, {"isTrap", t->IsTrap},
+                         {"armed", t->m_Collider && t->m_Collider->enabled()}});
+    }
+    for (const ConveyerBelt* b : track->GetComponentsInChildren<ConveyerBelt>(true)) {
+        belts.push_back({{"name", b->gameObject()->name()}, {"speedMultiple", b->SpeedMultiple}, {"inside", b->RunnerInside()}});
+    }
+    return {{"name", track->name()}, {"doors", std::move(doors)}, {"traps", std::move(traps)}, {"belts", std::move(belts)}};
+}
