@@ -16,6 +16,7 @@
 #include "ui/screens/DeathPanel.h"
 #include "ui/screens/GamePanel.h"
 #include "ui/screens/MainPanel.h"
+#include "ui/screens/UnlockNewPanel.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ void Autoplay::AnswerPrompts() {
     if (ClockPanel* clock = ui->Get<ClockPanel>(); clock && !clock->IsVideoPending()) {
         Click(clock->NoBtn, clock, &ClockPanel::NoBtnCB);
     }
+    // An unlock announcement would hold the screen for seconds: the bot does not watch it.
+    ui->Close<UnlockNewPanel>(true);
     if (BossPanel* boss = ui->Get<BossPanel>()) {
         const BaseGameControl* game = BaseGameControl::Inst;
         if (game && game->Player && !game->Player->IsAttack && !game->IsEndGame) boss->OnPointerDown();

@@ -31,6 +31,7 @@
 #include "present/CameraControl.h"
 #include "present/Pool_OBJ.h"
 #include "ui/ADButton.h"
+#include "ui/BottomRoot.h"
 #include "ui/MainItemCom.h"
 #include "ui/UIGraphicRaycaster.h"
 #include "ui/UIRoot.h"
@@ -83,6 +84,7 @@ void MainPanel::Init() {
     InitItems();
     StartRoutine(IInitTop());
     InitOther();
+    InitBottom();
 
     if (ZoomTge) {
         zoomListener_ = ZoomTge->onValueChanged.AddListener([this](bool on) { ZoomTgeCB(on); });
@@ -220,6 +222,27 @@ void MainPanel::InitLevels() {
     }
 }
 
+void MainPanel::InitBottom() {
+    eng::Transform* node = eng::WidgetLookup::Find(*transform(), "Bottom");
+    if (!node) return;
+    Bottom = ScreenTemplates::Widget<BottomRoot>(*node->gameObject());
+    Bottom->Init();
+    UnlockEquip();
+}
+
+void MainPanel::UnlockEquip() {
+    PlayerInfo* player = DataContral::playerData.get();
+    const LevelModel* level = DataContral::CurrentLevel();
+    // Not over a game that starts as the screen opens.
+    if (!player || !player->ShowEquipTutorial || player->ShowNewTutorial || !level || level->ID() < 3 || !UIRoot::Inst) return;
+    // Cleared and saved first: the announcement is shown once, even if it is cut short.
+    player->ShowEquipTutorial = false;
+    DataContral::SaveData();
+    UIRoot::Inst->AddBackEvts([bar = Bottom] {
+        if (bar) bar->ShowNew(4);
+    });
+}
+
 void MainPanel::QueueNewSkinOffer() {
     const SkinModel* skins = DataContral::CurrentWorld() ? DataContral::CurrentWorld()->Skin.get() : nullptr;
     if (!skins || !UIRoot::Inst) return;
@@ -257,6 +280,7 @@ void MainPanel::StartGame() {
     SetActive(StartBtn.get(), false);
     SetActive(LevelsImg.get(), false);
     SetActive(TimeImg.get(), false);
+    SetActive(Bottom.get(), false);
     if (UIRoot::Inst) UIRoot::Inst->Add<GamePanel>();
 }
 
@@ -397,6 +421,7 @@ void MainPanel::SetCurrencyOrder(int order) {
 void MainPanel::SetCurrentSortLayer(int layer) {
     BasePanel::SetCurrentSortLayer(layer);
     if (!currencyRaised_) SetCurrencyOrder(layer + currencyOffset_);
+    if (Bottom) Bottom->SetLayer(layer);
 }
 
 void MainPanel::ShowCurrency() {

@@ -24,6 +24,7 @@ class Toggle;
 class Transform;
 }  // namespace eng
 class ADButton;
+class BottomRoot;
 
 // The home screen of the main mode and of the tutorial game. Before a game it shows the currency
 // counters, the level track, the next game's time, the upgrade items, three rewarded-video buttons
@@ -74,6 +75,7 @@ public:
     eng::Ref<eng::Button> SkinBtn;                   // "Root/Middle/Other/Skin"
     eng::Ref<eng::Button> MiniGameBtn;               // "Root/Middle/Other/MiniGame"
     eng::Ref<eng::Button> StartBtn;                  // "Root/Middle/Start"
+    eng::Ref<BottomRoot> Bottom;                     // "Bottom": the navigation bar
 
     // The buffs belong to this visit of the scene; neither is saved.
     bool HasTimeBuff = false;
@@ -142,6 +144,9 @@ private:
     eng::Routine IInitTop();
     void InitOther();
     void InitLevels();
+    void InitBottom();
+    // The equipment and the card draw open once the player stands on the third level.
+    void UnlockEquip();
     void QueueNewSkinOffer();
     void StartGame();
     void GrantTimeBuff();

@@ -8,10 +8,12 @@
 #include "ui/screens/ClockPanel.h"
 #include "ui/screens/CompletePanel.h"
 #include "ui/screens/DeathPanel.h"
+#include "ui/screens/ExtractCardsPanel.h"
 #include "ui/screens/GamePanel.h"
 #include "ui/screens/InfoPanel.h"
 #include "ui/screens/LoadPanel.h"
 #include "ui/screens/MainPanel.h"
+#include "ui/screens/NewCardPanel.h"
 #include "ui/screens/PrivacyPanel.h"
 #include "ui/screens/SettingPanel.h"
 #include "ui/screens/TipPanel.h"
@@ -33,5 +35,7 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<TipPanel>(resources);
     UIRoot::RegisterPanel<UnlockNewPanel>(resources);
     UIRoot::RegisterPanel<VideoPanel>(resources);
+    UIRoot::RegisterPanel<ExtractCardsPanel>(resources);
+    UIRoot::RegisterPanel<NewCardPanel>(resources);
     UIRoot::RegisterPanel<ADPanel>(resources);
 }
