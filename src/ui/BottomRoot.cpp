@@ -1,5 +1,6 @@
 #include "ui/BottomRoot.h"
 
+#include "core/GameExtension.h"
 #include "core/ToolManager.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -174,6 +175,8 @@ void BottomRoot::BtnClick(std::string_view typeName) {
     if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX(kClickSound);
     if (!UIRoot::Inst) return;
     eng::Button* button = ButtonOf(typeName);
+    // A screen closed by another way this frame is gone, though its object lasts to the frame's end.
+    if (GameExtension::IsDestroyed(CurrentPanel.get())) CurrentPanel = nullptr;
     if (CurrentPanel && CurrentPanel->TypeName() == typeName) {
         CloseCurrent();
         return;
@@ -237,7 +240,8 @@ void BottomRoot::Announced(eng::Button* btn, int index) {
 
 void BottomRoot::Update() {
     // A bottom screen closed by another way leaves its button highlighted otherwise.
-    if (CurrentBtn && !CurrentPanel) {
+    if (CurrentBtn && GameExtension::IsDestroyed(CurrentPanel.get())) {
+        CurrentPanel = nullptr;
         SetShowState(false, CurrentBtn.get(), false);
         CurrentBtn = nullptr;
     }

@@ -106,8 +106,11 @@ void CardItem::GetReward() {
 }
 
 eng::Routine CardItem::IGetReward(int num) {
+    // Each card is timed from the start, so frame rounding does not pile up over the count.
+    const double start = eng::Engine::Get().time().time;
     for (int i = 0; i < num; ++i) {
-        co_await eng::Seconds(kCardInterval);
+        const double due = start + kCardInterval * (i + 1) - 1e-6;
+        co_await eng::Until([due] { return eng::Engine::Get().time().time >= due; });
         if (CardNumTmp) CardNumTmp->set_text("x " + std::to_string(num - 1 - i));
     }
     // The piece already holds the cards: its progress now shows them.

@@ -151,6 +151,10 @@ eng::Routine ExtractCardsPanel::ICurtains(bool clearPause) {
     co_await eng::Seconds(kCurtainSeconds);
     if (CurtainsTra) CurtainsTra->gameObject()->SetActive(false);
     curtainsUp_ = false;
+    // The tutorial points at the cards a second after they are uncovered.
+    if (ModelHooks::IsShowingTutorial()) {
+        ToolManager::DoAction(1.0f, [] { EvtDispatcher::Trigger(Events::OnCardItemsRefresh); }, this);
+    }
     RefreshAllBtn();
     if (clearPause && Equip) Equip->IsTimePause = false;
 }
@@ -159,10 +163,6 @@ void ExtractCardsPanel::OnEquipSleepOver(EvtArgs /*args*/) { PlayCurtains(true);
 
 void ExtractCardsPanel::RefreshItems() {
     if (!Equip) return;
-    // The tutorial points at the cards once they are up.
-    if (ModelHooks::IsShowingTutorial()) {
-        ToolManager::DoAction(1.0f, [] { EvtDispatcher::Trigger(Events::OnCardItemsRefresh); }, this);
-    }
     const std::vector<EquipItemModel*>& set = Equip->CurrentSelectEquip();
     const std::vector<int>& counts = Equip->CurrentCardNum();
     for (std::size_t i = 0; i < CardItems.size(); ++i) {
