@@ -13,6 +13,7 @@
 #include "engine/Tweens.h"
 #include "engine/WidgetLookup.h"
 #include "model/DataContral.h"
+#include "model/LevelModel.h"
 #include "model/PlayerInfo.h"
 #include "present/AudioControl.h"
 #include "ui/BasePanel.h"
@@ -201,6 +202,15 @@ void BottomRoot::CloseCurrent() {
 void BottomRoot::LockedOr(std::string_view typeName) {
     if (!EquipLocked()) {
         BtnClick(typeName);
+        return;
+    }
+    const LevelModel* level = DataContral::CurrentLevel();
+    if (level && level->ID() >= kUnlockLevel) {
+        // Past the second stage the lock lifts at the first press, with the announcements; cleared
+        // and saved first, so they play once even if cut short.
+        DataContral::playerData->ShowEquipTutorial = false;
+        DataContral::SaveData();
+        ShowNew(4);
         return;
     }
     if (TipPanel* tip = UIRoot::Inst ? UIRoot::Inst->Add<TipPanel>() : nullptr) tip->Show(std::string(kLockNotice), nullptr);

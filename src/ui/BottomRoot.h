@@ -21,8 +21,9 @@ class BasePanel;
 // Shop. Equip and Shop open their bottom screens (the equipment screen and the card draw) and
 // grow into the highlighted look; pressing another button closes the open screen first. Pressing
 // the highlighted button again, or one of the three without a screen, goes back to the main
-// screen. Equip and Shop stay behind a notice while PlayerInfo.ShowEquipTutorial is set; ShowNew
-// plays a button's unlock announcement.
+// screen. Equip and Shop stay locked while PlayerInfo.ShowEquipTutorial is set: before the third
+// level a press shows a notice; from the third level on the first press lifts the lock and plays
+// the unlock announcements (ShowNew), so they never hold up the main screen unasked.
 //
 // The main screen puts it on its node "Bottom" (a canvas of its own) and calls Init.
 class BottomRoot : public eng::Component {
@@ -35,6 +36,7 @@ public:
     static constexpr float kIconY = 116.0f;
     static constexpr float kShowIconY = 190.0f;
     static constexpr float kChainDelay = 0.5f;  // between the Shop and the Equip announcements
+    static constexpr int kUnlockLevel = 3;      // the level (id) past the second stage
 
     enum class Btn { Other, Equip, Level, Evolution, Shop };
     static constexpr int kBtnCount = 5;

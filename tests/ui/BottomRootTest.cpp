@@ -147,30 +147,38 @@ TEST_F(BottomRootTest, TheShopAnnouncementUnlocksShopThenAnnouncesEquip) {
     }
 }
 
-TEST_F(BottomRootTest, TheLockLiftsOnceFromTheThirdLevel) {
+TEST_F(BottomRootTest, FromTheThirdLevelTheFirstPressLiftsTheLockWithTheAnnouncements) {
     struct Case {
         int level;
-        bool tutorialGame;
-        bool lifted;
+        bool lifts;
     };
-    for (const Case& c : {Case{2, false, false}, Case{3, true, false}, Case{3, false, true}, Case{6, false, true}}) {
+    for (const Case& c : {Case{1, false}, Case{2, false}, Case{3, true}, Case{6, true}}) {
         SCOPED_TRACE(c.level);
         DataContral::playerData->ShowEquipTutorial = true;
-        DataContral::playerData->ShowNewTutorial = c.tutorialGame;
         SetLevel(c.level);
         MainPanel* panel = Open();
-        EXPECT_EQ(DataContral::playerData->ShowEquipTutorial, !c.lifted);
-        EXPECT_EQ(ui->Get<UnlockNewPanel>() != nullptr, c.lifted);
-        ui->Close<UnlockNewPanel>(true);
-        ui->Close<GamePanel>(true);
+        Frames(1);
+        BottomRoot* bar = panel->Bottom.get();
+        EXPECT_TRUE(DataContral::playerData->ShowEquipTutorial);  // opening the screen lifts nothing
+        Click(bar->ShopBtn.get());
+        EXPECT_EQ(DataContral::playerData->ShowEquipTutorial, !c.lifts);
+        EXPECT_EQ(ui->Get<UnlockNewPanel>() != nullptr, c.lifts);
+        EXPECT_EQ(ui->Get<TipPanel>() != nullptr, !c.lifts);
+        EXPECT_EQ(ui->Get<ExtractCardsPanel>(), nullptr);
+        Run(2 * UnlockNewPanel::kSeconds + BottomRoot::kChainDelay + 0.1);
+        EXPECT_EQ(LockShown(bar->ShopBtn.get()), !c.lifts);
+        EXPECT_EQ(LockShown(bar->EquipBtn.get()), !c.lifts);
+        // Lifted, the next press opens the card draw.
+        Click(bar->ShopBtn.get());
+        EXPECT_EQ(ui->Get<ExtractCardsPanel>() != nullptr, c.lifts);
+        ui->Close<ExtractCardsPanel>(true);
+        ui->Close<TipPanel>(true);
         ui->Close<MainPanel>(true);
         Frames(2);
-        (void)panel;
     }
-    // Lifted once: the next visit announces nothing.
-    DataContral::playerData->ShowNewTutorial = false;
+    // Lifted once: the next visit shows the buttons open.
     Open();
-    EXPECT_EQ(ui->Get<UnlockNewPanel>(), nullptr);
+    Frames(1);
     EXPECT_FALSE(LockShown(ui->Get<MainPanel>()->Bottom->ShopBtn.get()));
 }
 

@@ -227,20 +227,6 @@ void MainPanel::InitBottom() {
     if (!node) return;
     Bottom = ScreenTemplates::Widget<BottomRoot>(*node->gameObject());
     Bottom->Init();
-    UnlockEquip();
-}
-
-void MainPanel::UnlockEquip() {
-    PlayerInfo* player = DataContral::playerData.get();
-    const LevelModel* level = DataContral::CurrentLevel();
-    // Not over a game that starts as the screen opens.
-    if (!player || !player->ShowEquipTutorial || player->ShowNewTutorial || !level || level->ID() < 3 || !UIRoot::Inst) return;
-    // Cleared and saved first: the announcement is shown once, even if it is cut short.
-    player->ShowEquipTutorial = false;
-    DataContral::SaveData();
-    UIRoot::Inst->AddBackEvts([bar = Bottom] {
-        if (bar) bar->ShowNew(4);
-    });
 }
 
 void MainPanel::QueueNewSkinOffer() {

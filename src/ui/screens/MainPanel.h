@@ -145,8 +145,6 @@ private:
     void InitOther();
     void InitLevels();
     void InitBottom();
-    // The equipment and the card draw open once the player stands on the third level.
-    void UnlockEquip();
     void QueueNewSkinOffer();
     void StartGame();
     void GrantTimeBuff();
