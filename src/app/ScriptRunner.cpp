@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Joystick.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "game/BaseGameControl.h"
 #include "game/BasePlayer.h"
@@ -96,6 +97,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"autoplay", "on|off", 1, &ScriptRunner::AutoplaySwitch},
         {"addtime", "S", 1, &ScriptRunner::AddTime},
         {"exp", "N", 1, &ScriptRunner::Exp},
+        {"open", "PanelTypeName", 1, &ScriptRunner::Open},
         {"dump", "FILE", 1, &ScriptRunner::Dump},
         {"expect", "PATH OP VALUE", 3, &ScriptRunner::Expect},
         {"expect-text", "Panel/Path OP VALUE", 3, &ScriptRunner::ExpectText},
@@ -417,6 +419,17 @@ std::string ScriptRunner::Exp(const Args& a) {
     control->Player->AddEXP(static_cast<float>(exp));
     ++control->Player->EatNum;
     return {};
+}
+
+std::string ScriptRunner::Open(const Args& a) {
+    const std::string& name = a[0];
+    if (checking_) return {};
+    if (!UIRoot::Inst) return "no panel root";
+    if (!eng::Resources::Get().HasTemplate(UIRoot::PanelPath(name))) {
+        return fmt::format("no panel '{}' is registered", name);
+    }
+    if (!UIRoot::Inst->Add(name)) return fmt::format("panel '{}' could not open (see the log)", name);
+    return Frame();
 }
 
 // --- State

@@ -70,6 +70,8 @@ private:
     std::string AutoplaySwitch(const Args& a);
     std::string AddTime(const Args& a);
     std::string Exp(const Args& a);
+    // Opens a registered panel by its type name, as a screen's button would.
+    std::string Open(const Args& a);
     // State.
     std::string Dump(const Args& a);
     std::string Expect(const Args& a);

@@ -9,6 +9,7 @@
 #include "engine/MeshBuilder.h"
 #include "engine/MeshRenderer.h"
 #include "model/DataContral.h"
+#include "present/EquipCharacterModel.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -118,6 +119,8 @@ ShowContral* ShowContral::Create(const Looks& looks) {
         Part("Time_Clock", root, ShowClockMesh());
     }
 
+    EquipCharacterModel::Build(root->transform());
+
     eng::GameObject* camObj = Part("Camera", root);
     camObj->transform()->set_localPosition({0.0f, 1.0f, -4.0f});
     camObj->transform()->set_localEulerAngles({8.0f, 0.0f, 0.0f});
@@ -144,8 +147,10 @@ void ShowContral::Awake() {
     ShowWingTra = t->Find(kWings);
     ShowClockTra = t->Find("Time_Clock");
     ShowModelWingTra = t->Find("Model/Slm_Wings");
-    if (!ShowModelTra || !ShowWingTra || !ShowClockTra || !ShowModelWingTra)
-        eng::Log::Error("ShowContral {}: the rig lacks Model, Slm_Wings, Time_Clock or Model/Slm_Wings", gameObject()->name());
+    ShowEquipTra = t->Find(EquipCharacterModel::Name);
+    if (!ShowModelTra || !ShowWingTra || !ShowClockTra || !ShowModelWingTra || !ShowEquipTra)
+        eng::Log::Error("ShowContral {}: the rig lacks Model, Slm_Wings, Time_Clock, Model/Slm_Wings or {}",
+                        gameObject()->name(), EquipCharacterModel::Name);
     eng::Transform* camTra = t->Find("Camera");
     ShowCamera = camTra ? camTra->gameObject()->GetComponent<eng::Camera>() : nullptr;
     if (eng::Camera* cam = ShowCamera.get(); cam && !cam->targetTexture)
@@ -193,12 +198,13 @@ std::string ShowContral::WingModelName(int index) {
     return rows[static_cast<std::size_t>(index)].ImageName;
 }
 
-void ShowContral::ShowParts(bool model, bool wings, bool clock) {
+void ShowContral::ShowParts(bool model, bool wings, bool clock, bool equip) {
     GameExtension::SetActiveBetter(ShowModelTra ? ShowModelTra->gameObject() : nullptr, model);
     GameExtension::SetActiveBetter(ShowWingTra ? ShowWingTra->gameObject() : nullptr, wings);
     GameExtension::SetActiveBetter(ShowClockTra ? ShowClockTra->gameObject() : nullptr, clock);
+    GameExtension::SetActiveBetter(ShowEquipTra ? ShowEquipTra->gameObject() : nullptr, equip);
     // Nothing on the stand, nothing to draw.
-    if (eng::Camera* cam = ShowCamera.get()) cam->set_enabled(model || wings || clock);
+    if (eng::Camera* cam = ShowCamera.get()) cam->set_enabled(model || wings || clock || equip);
 }
 
 void ShowContral::Show(int id, int wingIndex) {
@@ -213,5 +219,9 @@ void ShowContral::ShowWing(int index) {
 }
 
 void ShowContral::ShowClock() { ShowParts(false, false, true); }
+
+void ShowContral::ShowEquip() { ShowParts(false, false, false, true); }
+
+bool ShowContral::IsShowingEquip() const { return ShowEquipTra && ShowEquipTra->gameObject()->activeSelf(); }
 
 void ShowContral::HideAll() { ShowParts(false, false, false); }

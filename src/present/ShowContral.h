@@ -15,9 +15,10 @@ class Camera;
 }
 
 // The persistent showcase: the slime with one child per skin and its worn wings ("Model"), the
-// wings alone ("Slm_Wings") and the clock ("Time_Clock"). Its own camera draws it into a render
-// texture that the skin, wing and clock screens show in a RawImage; the rig sits on ShowLayer,
-// which the main camera leaves out, and far below the maps.
+// wings alone ("Slm_Wings"), the clock ("Time_Clock") and the character the equipment screen
+// dresses ("Equip_Player"). Its own camera draws it into a render texture that the skin, wing,
+// clock and equipment screens show in a RawImage; the rig sits on ShowLayer, which the main
+// camera leaves out, and far below the maps.
 class ShowContral : public eng::Component {
 public:
     static constexpr int ShowLayer = GameLayers::ShowModel;
@@ -31,6 +32,7 @@ public:
     eng::Ref<eng::Transform> ShowWingTra;       // "Slm_Wings"
     eng::Ref<eng::Transform> ShowClockTra;      // "Time_Clock"
     eng::Ref<eng::Transform> ShowModelWingTra;  // "Model/Slm_Wings"
+    eng::Ref<eng::Transform> ShowEquipTra;      // "Equip_Player"
     eng::Ref<eng::Camera> ShowCamera;           // "Camera"
 
     // What the rig shows: the game's slime model (skins, "Bone", "Slm_Wings") and clock model,
@@ -54,6 +56,9 @@ public:
     // The wing at index alone (-1: the empty stand).
     void ShowWing(int index);
     void ShowClock();
+    // The equipment character alone, as its screen last dressed it.
+    void ShowEquip();
+    bool IsShowingEquip() const;
     void HideAll();
 
     void Awake() override;
@@ -65,5 +70,5 @@ private:
                          std::string_view keepB = {});
     static std::string SkinModelName(int id);
     static std::string WingModelName(int index);
-    void ShowParts(bool model, bool wings, bool clock);
+    void ShowParts(bool model, bool wings, bool clock, bool equip = false);
 };

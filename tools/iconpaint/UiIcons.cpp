@@ -103,11 +103,37 @@ void Check(const Pen& pen) {
     pen.painter().Check(pen.At({0.0f, 0.02f}), pen.Len(0.56f), kWhite);
 }
 
+// A padlock: locked pieces and effects.
+void Lock(const Pen& pen) {
+    const Rgba8 metal = Rgb(255, 200, 60);
+    pen.Arc({0.0f, -0.1f}, 0.2f, std::numbers::pi_v<float>, 2.0f * std::numbers::pi_v<float>, 0.1f, Rgb(150, 155, 170));
+    pen.Line({-0.2f, -0.1f}, {-0.2f, 0.05f}, 0.1f, Rgb(150, 155, 170));
+    pen.Line({0.2f, -0.1f}, {0.2f, 0.05f}, 0.1f, Rgb(150, 155, 170));
+    pen.Box({0.0f, 0.16f}, {0.32f, 0.24f}, 0.06f, Shade(metal, 0.65f));
+    pen.Box({0.0f, 0.15f}, {0.27f, 0.19f}, 0.04f, metal);
+    pen.Circle({0.0f, 0.11f}, 0.06f, Shade(metal, 0.45f));
+    pen.Line({0.0f, 0.12f}, {0.0f, 0.24f}, 0.05f, Shade(metal, 0.45f));
+}
+
+// A piece's card: a blue card with a star, another behind it.
+void Card(const Pen& pen) {
+    pen.Box({0.08f, -0.02f}, {0.24f, 0.34f}, 0.06f, Rgb(90, 120, 200));
+    pen.Box({-0.06f, 0.04f}, {0.26f, 0.36f}, 0.06f, Shade(kBlue, 0.6f));
+    pen.Box({-0.06f, 0.04f}, {0.22f, 0.32f}, 0.04f, kBlue);
+    pen.Star({-0.06f, 0.04f}, 0.16f, 0.07f, 5, Rgb(255, 220, 80));
+}
+
+// A rank: a golden star.
+void RankStar(const Pen& pen) {
+    pen.Star({0.0f, 0.02f}, 0.46f, 0.21f, 5, Shade(kOrange, 0.7f));
+    pen.Star({0.0f, 0.02f}, 0.39f, 0.17f, 5, Rgb(255, 210, 60));
+}
+
 struct Symbol {
     const char* name;
     void (*draw)(const Pen&);
 };
-constexpr std::array<Symbol, 9> kSymbols{{{"Setting", Gear},
+constexpr std::array<Symbol, 12> kSymbols{{{"Setting", Gear},
                                           {"Zoom", Zoom},
                                           {"Clock", Clock},
                                           {"Speed", Speed},
@@ -115,7 +141,10 @@ constexpr std::array<Symbol, 9> kSymbols{{{"Setting", Gear},
                                           {"Skin", Skin},
                                           {"MiniGame", MiniGame},
                                           {"Fight", Fight},
-                                          {"Check", Check}}};
+                                          {"Check", Check},
+                                          {"Lock", Lock},
+                                          {"Card", Card},
+                                          {"Star", RankStar}}};
 
 }  // namespace
 

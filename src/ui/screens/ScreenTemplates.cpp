@@ -8,6 +8,8 @@
 #include "ui/screens/ClockPanel.h"
 #include "ui/screens/CompletePanel.h"
 #include "ui/screens/DeathPanel.h"
+#include "ui/screens/EquipInfoPanel.h"
+#include "ui/screens/EquipPanel.h"
 #include "ui/screens/ExtractCardsPanel.h"
 #include "ui/screens/GamePanel.h"
 #include "ui/screens/InfoPanel.h"
@@ -38,4 +40,6 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<ExtractCardsPanel>(resources);
     UIRoot::RegisterPanel<NewCardPanel>(resources);
     UIRoot::RegisterPanel<ADPanel>(resources);
+    UIRoot::RegisterPanel<EquipPanel>(resources);
+    UIRoot::RegisterPanel<EquipInfoPanel>(resources);
 }
