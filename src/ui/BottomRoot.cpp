@@ -205,7 +205,7 @@ void BottomRoot::LockedOr(std::string_view typeName) {
         return;
     }
     const LevelModel* level = DataContral::CurrentLevel();
-    if (level && level->ID() >= kUnlockLevel) {
+    if (DataContral::playerData && level && level->ID() >= kUnlockLevel) {
         // Past the second stage the lock lifts at the first press, with the announcements; cleared
         // and saved first, so they play once even if cut short.
         DataContral::playerData->ShowEquipTutorial = false;
@@ -245,7 +245,18 @@ void BottomRoot::Announced(eng::Button* btn, int index) {
     }
     // Shop's announcement is followed by Equip's; Equip's by the main screen's sign refresh,
     // which has nothing to refresh.
-    if (index == 4) ToolManager::DoAction(kChainDelay, [this] { ShowNew(1); }, this);
+    if (index != 4) return;
+    ToolManager::DoAction(
+        kChainDelay,
+        [this] {
+            // A game started meanwhile hides the bar: Equip then just unlocks, unannounced.
+            if (gameObject()->activeInHierarchy()) {
+                ShowNew(1);
+            } else {
+                SetBtnState(EquipBtn.get(), true);
+            }
+        },
+        this);
 }
 
 void BottomRoot::Update() {

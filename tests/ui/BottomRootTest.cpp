@@ -19,7 +19,7 @@ public:
 
 class BottomRootTest : public CardsTest {
 public:
-    static bool LockShown(const eng::Button* b) { return Shown(b, "Lock"); }
+    static bool LockShown(const eng::Button* b) { return At(b, "Lock")->gameObject()->activeSelf(); }
     static eng::Color Background(const eng::Button* b) { return At<eng::Image>(b, "BackGround")->color(); }
     static glm::vec2 Size(const eng::Button* b) { return dynamic_cast<const eng::RectTransform*>(b->transform())->sizeDelta(); }
     static float IconY(const eng::Button* b) { return At(b, "Show/Icon")->localPosition().y; }
@@ -182,11 +182,17 @@ TEST_F(BottomRootTest, FromTheThirdLevelTheFirstPressLiftsTheLockWithTheAnnounce
     EXPECT_FALSE(LockShown(ui->Get<MainPanel>()->Bottom->ShopBtn.get()));
 }
 
-TEST_F(BottomRootTest, TheBarHidesWhenTheGameStarts) {
+TEST_F(BottomRootTest, TheBarHidesWhenTheGameStartsAndAnnouncesNothingOverIt) {
     BottomRoot* bar = Bar();
     EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
+    bar->ShowNew(4);
+    Run(UnlockNewPanel::kSeconds + 0.05);
+    // Started between the two announcements: Equip unlocks without one.
     main->StartBtnCB();
     EXPECT_FALSE(bar->gameObject()->activeInHierarchy());
+    Run(BottomRoot::kChainDelay + 0.1);
+    EXPECT_EQ(ui->Get<UnlockNewPanel>(), nullptr);
+    EXPECT_FALSE(LockShown(bar->EquipBtn.get()));
 }
 
 }  // namespace
