@@ -20,6 +20,7 @@
 #include "ui/screens/MainPanel.h"
 #include "ui/screens/RunCompletePanel.h"
 #include "ui/screens/RunMainPanel.h"
+#include "ui/screens/UnlockNewPanel.h"
 
 namespace {
 
@@ -76,6 +77,8 @@ void Autoplay::AnswerPrompts() {
     }
     // A tutorial's spotlight lets only its target through: the bot taps that.
     if (TutorialPanel* tutorial = ui->Get<TutorialPanel>(); tutorial && tutorial->HasTarget()) tutorial->TapTarget();
+    // An unlock announcement would hold the screen for seconds: the bot does not watch it.
+    ui->Close<UnlockNewPanel>(true);
     if (BossPanel* boss = ui->Get<BossPanel>()) {
         const BaseGameControl* game = BaseGameControl::Inst;
         if (game && game->Player && !game->Player->IsAttack && !game->IsEndGame) boss->OnPointerDown();

@@ -34,6 +34,7 @@
 #include "present/Pool_OBJ.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ADButton.h"
+#include "ui/BottomRoot.h"
 #include "ui/MainItemCom.h"
 #include "ui/UIGraphicRaycaster.h"
 #include "ui/UIRoot.h"
@@ -87,6 +88,7 @@ void MainPanel::Init() {
     InitItems();
     StartRoutine(IInitTop());
     InitOther();
+    InitBottom();
 
     if (ZoomTge) {
         zoomListener_ = ZoomTge->onValueChanged.AddListener([this](bool on) { ZoomTgeCB(on); });
@@ -231,6 +233,13 @@ void MainPanel::InitLevels() {
     }
 }
 
+void MainPanel::InitBottom() {
+    eng::Transform* node = eng::WidgetLookup::Find(*transform(), "Bottom");
+    if (!node) return;
+    Bottom = ScreenTemplates::Widget<BottomRoot>(*node->gameObject());
+    Bottom->Init();
+}
+
 void MainPanel::QueueNewSkinOffer() {
     const SkinModel* skins = DataContral::CurrentWorld() ? DataContral::CurrentWorld()->Skin.get() : nullptr;
     if (!skins || !UIRoot::Inst) return;
@@ -268,6 +277,7 @@ void MainPanel::StartGame() {
     SetActive(StartBtn.get(), false);
     SetActive(LevelsImg.get(), false);
     SetActive(TimeImg.get(), false);
+    SetActive(Bottom.get(), false);
     if (UIRoot::Inst) UIRoot::Inst->Add<GamePanel>();
 }
 
@@ -423,6 +433,7 @@ void MainPanel::SetCurrencyOrder(int order) {
 void MainPanel::SetCurrentSortLayer(int layer) {
     BasePanel::SetCurrentSortLayer(layer);
     if (!currencyRaised_) SetCurrencyOrder(layer + currencyOffset_);
+    if (Bottom) Bottom->SetLayer(layer);
 }
 
 void MainPanel::ShowCurrency() {

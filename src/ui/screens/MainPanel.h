@@ -25,6 +25,7 @@ class Toggle;
 class Transform;
 }  // namespace eng
 class ADButton;
+class BottomRoot;
 
 // The home screen of the main mode and of the tutorial game. Before a game it shows the currency
 // counters, the level track, the next game's time, the upgrade items, three rewarded-video buttons
@@ -76,6 +77,7 @@ public:
     eng::Ref<eng::Button> MiniGameBtn;               // "Root/Middle/Other/MiniGame"
     eng::Ref<eng::Button> StartBtn;                  // "Root/Middle/Start"
     eng::Ref<eng::Image> TaskRedPoint;               // "Root/Middle/Other/Task/RedPoint": daily rewards waiting
+    eng::Ref<BottomRoot> Bottom;                     // "Bottom": the navigation bar
 
     // The buffs belong to this visit of the scene; neither is saved.
     bool HasTimeBuff = false;
@@ -149,6 +151,7 @@ private:
     eng::Routine IInitTop();
     void InitOther();
     void InitLevels();
+    void InitBottom();
     void QueueNewSkinOffer();
     void StartGame();
     void GrantTimeBuff();

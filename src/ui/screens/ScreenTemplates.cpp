@@ -12,12 +12,14 @@
 #include "ui/screens/DeathPanel.h"
 #include "ui/screens/EquipInfoPanel.h"
 #include "ui/screens/EquipPanel.h"
+#include "ui/screens/ExtractCardsPanel.h"
 #include "ui/screens/GamePanel.h"
 #include "ui/screens/InfoPanel.h"
 #include "ui/screens/LoadPanel.h"
 #include "ui/screens/MainPanel.h"
 #include "ui/screens/MiniGamePanel.h"
 #include "ui/screens/NewRunSkinPanel.h"
+#include "ui/screens/NewCardPanel.h"
 #include "ui/screens/PrivacyPanel.h"
 #include "ui/screens/RunBossPanel.h"
 #include "ui/screens/RunCompletePanel.h"
@@ -49,6 +51,8 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<RunBossPanel>(resources);
     UIRoot::RegisterPanel<RunCompletePanel>(resources);
     UIRoot::RegisterPanel<NewRunSkinPanel>(resources);
+    UIRoot::RegisterPanel<ExtractCardsPanel>(resources);
+    UIRoot::RegisterPanel<NewCardPanel>(resources);
     UIRoot::RegisterPanel<ADPanel>(resources);
     UIRoot::RegisterPanel<DayTaskPanel>(resources);
     UIRoot::RegisterPanel<TutorialPanel>(resources);
