@@ -13,6 +13,7 @@
 #include "core/GameSupport.h"
 #include "game/BaseGameControl.h"
 #include "game/GameScenes.h"
+#include "run/RunScenes.h"
 #include "core/OfflineControl.h"
 #include "engine/AdSystem.h"
 #include "engine/AudioSystem.h"
@@ -241,6 +242,7 @@ std::optional<int> App::Start() {
     engine_->RegisterScene("Demo", BuildDemoScene);
     engine_->RegisterScene("Props", BuildPropSheetScene);
     RegisterGameScenes(*engine_);
+    RegisterRunScene(*engine_);
     if (!opt_.map.empty()) {
         const std::filesystem::path maps = engine_->resources().root() / "Maps";
         if (!eng::Resources::IsSafePath(opt_.map) || !std::filesystem::is_regular_file(maps / (opt_.map + ".json")))

@@ -8,6 +8,7 @@ struct GameLayers {
     static constexpr int Player = 6;
     static constexpr int Unit = 7;        // edible units; queries use UnitLayer
     static constexpr int Fragment = 8;    // pieces of a broken object
+    static constexpr int RunTrigger = 9;  // runner track objects: only the runner's body (its root) touches them
     static constexpr int ShowModel = 30;  // the showcase rig; only its own camera draws it
 
     static constexpr eng::LayerMask UnitLayer = eng::LayerBit(Unit);  // 128

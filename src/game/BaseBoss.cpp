@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "game/DebugShowPoint.h"
 #include "game/MainGameControl.h"
+#include "run/RunGameControl.h"
 
 void BaseBoss::Awake() {
     BaseCharacter::Awake();
@@ -39,7 +40,7 @@ void BaseBoss::OnUpdate() {
     if (t->localPosition().z > AttackLine || IsDeath) return;
     Attack();
     if (BaseGameControl* control = MainGameControl::Inst) control->EndGame(false);
-    // The runner's controller ends its own game once that mode exists.
+    if (RunGameControl* run = RunGameControl::Inst) run->EndGame(false);
 }
 
 glm::vec3 BaseBoss::AttackPos() {
