@@ -10,7 +10,7 @@ struct ResourcesConfig {
     std::vector<std::string> EquipTypeIcons{"Icon/EquipType/0", "Icon/EquipType/1", "Icon/EquipType/2",
                                             "Icon/EquipType/3"};
     std::vector<std::string> SkinGradeIcons{"Icon/Grade/0", "Icon/Grade/1", "Icon/Grade/2"};
-    std::vector<std::string> LVPrefabNameList{"Track_1", "Track_2", "Track_3"};  // under "RunGame/Map/"
+    std::vector<std::string> LVPrefabNameList{"Track_1", "Track_2", "Track_3", "Track_4"};  // under "RunGame/Map/"
     std::string GrayUIMat = "Material/GrayUI";
     std::string DamageMat = "Material/Damage";
     std::string LightMat = "Material/Light";
