@@ -8,6 +8,8 @@
 #include "engine/WidgetLookup.h"
 #include "model/DataContral.h"
 #include "model/RunGameModel.h"
+#include "run/RunGameControl.h"
+#include "run/RunPlayer.h"
 #include "ui/SkinItemCom.h"
 #include "ui/screens/ScreenTemplates.h"
 
@@ -62,6 +64,7 @@ void SkinRoot::SelectItem(int index, bool isInit) {
         run->set_CurrentSkinIndex(index);
         DataContral::SaveData();
     }
+    if (RunGameControl* control = RunGameControl::Inst; control && control->Player) control->Player->SwitchSkin(index + 1);
     RefreshAllItem();
 }
 

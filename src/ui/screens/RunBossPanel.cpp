@@ -9,12 +9,24 @@
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "engine/WidgetLookup.h"
+#include "game/BaseBoss.h"
+#include "run/RunGameControl.h"
+#include "run/RunPlayer.h"
 #include "ui/ProgressUI.h"
 #include "ui/UIRoot.h"
 #include "ui/screens/RunGamePanel.h"
 #include "ui/screens/ScreenTemplates.h"
 
 #include <string>
+
+namespace {
+
+RunPlayer* BossStageRunner() {
+    const RunGameControl* control = RunGameControl::Inst;
+    return control ? control->Player.get() : nullptr;
+}
+
+}  // namespace
 
 void RunBossPanel::Init() {
     BasePanel::Init();
@@ -36,7 +48,8 @@ void RunBossPanel::Init() {
         upId_ = attackArea_->on(eng::PointerEventType::Up).AddListener([this](eng::PointerEventData&) { OnPointerUp(); });
     }
     FinishNum = 0;
-    MaxUnitNum = 0;
+    const RunPlayer* runner = BossStageRunner();
+    MaxUnitNum = runner ? runner->EatUnitNum() : 0;
     const RunGamePanel* hud = UIRoot::Inst ? UIRoot::Inst->Get<RunGamePanel>() : nullptr;
     MaxProgress = hud ? hud->ExpProgress : 0.0f;
     RefreshHealth();
@@ -67,10 +80,15 @@ void RunBossPanel::RefreshHealth() {
     }
     if (hp > 0.0f || won_) return;
     won_ = true;
+    RunGameControl* control = RunGameControl::Inst;
+    if (!control) return;
+    if (control->Boss) control->Boss->Death();
+    control->EndGame(true);
 }
 
 void RunBossPanel::RefreshUnitNum() {
-    if (UnitNumTmp) UnitNumTmp->set_text(std::to_string(0));
+    const RunPlayer* runner = BossStageRunner();
+    if (UnitNumTmp && runner) UnitNumTmp->set_text(std::to_string(runner->EatUnitNum()));
 }
 
 void RunBossPanel::AddFinishNum() {
@@ -88,7 +106,10 @@ void RunBossPanel::HideTip() {
 }
 
 void RunBossPanel::OnPointerDown() {
+    if (RunPlayer* runner = BossStageRunner()) runner->IsAttack = true;
     if (HandTra) HandTra->gameObject()->SetActive(false);
 }
 
-void RunBossPanel::OnPointerUp() {}
+void RunBossPanel::OnPointerUp() {
+    if (RunPlayer* runner = BossStageRunner()) runner->IsAttack = false;
+}

@@ -16,6 +16,7 @@
 #include "model/ModelHooks.h"
 #include "model/RunGameModel.h"
 #include "present/AudioControl.h"
+#include "run/RunGameControl.h"
 #include "ui/UIRoot.h"
 #include "ui/screens/LoadPanel.h"
 #include "ui/screens/NewRunSkinPanel.h"
@@ -61,6 +62,9 @@ void RunCompletePanel::Init() {
     StartRoutine(ISkin());
     if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX(kRunResultSound);
 
+    // Won only by bringing the boss down: a big slime the boss reached first has lost.
+    const RunGameControl* control = RunGameControl::Inst;
+    IsWin = control && control->IsEndGame && control->Result();
     RunResultShow(WinTra.get(), IsWin);
     RunResultShow(FailTra.get(), !IsWin);
     if (IsWin) PayReward();

@@ -21,6 +21,7 @@
 #include "present/AudioControl.h"
 #include "present/CameraControl.h"
 #include "present/Pool_OBJ.h"
+#include "run/RunGameControl.h"
 #include "ui/SkinRoot.h"
 #include "ui/UIRoot.h"
 #include "ui/screens/LoadPanel.h"
@@ -114,6 +115,11 @@ void RunMainPanel::StartBtnCB() {
     RunMainShow(OtherTra.get(), false);
     RunMainShow(SkinRootImg.get(), false);
     RunMainShow(StartBtn.get(), false);
+    if (RunGameControl* control = RunGameControl::Inst) {
+        control->StartGame();
+    } else {
+        eng::Log::Error("RunMainPanel: start pressed with no runner controller");
+    }
     if (CameraControl::Inst) CameraControl::Inst->SwitchCamMode(FreeCameraType::Runing, kCamSeconds);
     if (RunGamePanel* hud = UIRoot::Inst ? UIRoot::Inst->Get<RunGamePanel>() : nullptr) hud->ChangePlayerInfoPos();
 }
