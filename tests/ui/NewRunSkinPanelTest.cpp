@@ -11,7 +11,7 @@ namespace {
 class NewRunSkinPanelTest : public RunScreensTest {
 public:
     NewRunSkinPanel* OpenOffer() {
-        Run()->SetWingProgress(0.9f);
+        RunModel()->SetWingProgress(0.9f);
         LoadRun();
         results = EndRun(false);
         Wait(1.4);
@@ -46,8 +46,8 @@ TEST_F(NewRunSkinPanelTest, AWatchedVideoEarnsTheSkinAndTheResultsGoOn) {
     EXPECT_NE(UIRoot::Inst->Get<NewRunSkinPanel>(), nullptr);
     WatchVideo();
     EXPECT_EQ(UIRoot::Inst->Get<NewRunSkinPanel>(), nullptr);
-    EXPECT_EQ(Run()->UnlockSkinIndex(), 2);
-    EXPECT_FLOAT_EQ(Run()->WingProgress(), 0.0f);
+    EXPECT_EQ(RunModel()->UnlockSkinIndex(), 2);
+    EXPECT_FLOAT_EQ(RunModel()->WingProgress(), 0.0f);
     EXPECT_TRUE(ResultsGoOn());
 }
 
@@ -59,12 +59,12 @@ TEST_F(NewRunSkinPanelTest, AFailedVideoKeepsTheOfferAndNoKeepsTheBarFull) {
     WatchVideo();
     ASSERT_EQ(UIRoot::Inst->Get<NewRunSkinPanel>(), offer);
     EXPECT_FALSE(offer->IsVideoPending());
-    EXPECT_EQ(Run()->UnlockSkinIndex(), 1);
+    EXPECT_EQ(RunModel()->UnlockSkinIndex(), 1);
 
     Click(offer, "Root/No");
     EXPECT_EQ(UIRoot::Inst->Get<NewRunSkinPanel>(), nullptr);
-    EXPECT_EQ(Run()->UnlockSkinIndex(), 1);
-    EXPECT_GE(Run()->WingProgress(), 1.0f);
+    EXPECT_EQ(RunModel()->UnlockSkinIndex(), 1);
+    EXPECT_GE(RunModel()->WingProgress(), 1.0f);
     EXPECT_TRUE(ResultsGoOn());
 }
 

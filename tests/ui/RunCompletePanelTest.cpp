@@ -16,7 +16,7 @@ public:
 
 TEST_F(RunCompletePanelTest, AWonRunMovesOnAndPaysTheBossCoinsThroughTheStartScreen) {
     LoadRun();
-    const float reward = Run()->BossReward();
+    const float reward = RunModel()->BossReward();
     ASSERT_GT(reward, 0.0f);
     const float before = Coins();
     RunCompletePanel* results = EndRun(true);
@@ -24,7 +24,7 @@ TEST_F(RunCompletePanelTest, AWonRunMovesOnAndPaysTheBossCoinsThroughTheStartScr
     EXPECT_TRUE(Shown(results, "Root/Win"));
     EXPECT_FALSE(Shown(results, "Root/Fail"));
     EXPECT_EQ(TextAt(results, "Root/Win/Reward/Value"), "+" + GameExtension::ToNumString(reward, 0));
-    EXPECT_EQ(Run()->LevelIndex(), 1);
+    EXPECT_EQ(RunModel()->LevelIndex(), 1);
     EXPECT_FLOAT_EQ(StartScreen()->PendingCurrency(CurrencyType::Coin), reward);
     Wait(1.2);
     EXPECT_FLOAT_EQ(Coins(), before + reward);
@@ -39,10 +39,10 @@ TEST_F(RunCompletePanelTest, ALostRunStaysOnItsLevelWhateverItsSizeAndStillFills
     RunCompletePanel* results = EndRun(false);
     EXPECT_FALSE(Shown(results, "Root/Win"));
     EXPECT_TRUE(Shown(results, "Root/Fail"));
-    EXPECT_EQ(Run()->LevelIndex(), 0);
+    EXPECT_EQ(RunModel()->LevelIndex(), 0);
     Wait(1.5);
     EXPECT_FLOAT_EQ(Coins(), before);
-    EXPECT_NEAR(Run()->WingProgress(), 0.1f, 1e-6);
+    EXPECT_NEAR(RunModel()->WingProgress(), 0.1f, 1e-6);
 }
 
 TEST_F(RunCompletePanelTest, SkinBarRoutineByStoredProgress) {
@@ -65,8 +65,8 @@ TEST_F(RunCompletePanelTest, SkinBarRoutineByStoredProgress) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Run()->SetWingProgress(c.stored);
-        Run()->set_UnlockSkinIndex(c.unlocked);
+        RunModel()->SetWingProgress(c.stored);
+        RunModel()->set_UnlockSkinIndex(c.unlocked);
         LoadRun();
         RunCompletePanel* results = EndRun(false);
         ASSERT_NE(results, nullptr);
@@ -89,7 +89,7 @@ TEST_F(RunCompletePanelTest, SkinBarRoutineByStoredProgress) {
             EXPECT_TRUE(ButtonShown(results));
             EXPECT_EQ(Offer(), nullptr);
         }
-        EXPECT_NEAR(Run()->WingProgress(), c.stores, 1e-6);
+        EXPECT_NEAR(RunModel()->WingProgress(), c.stores, 1e-6);
         EXPECT_NEAR(results->ShowSkinImg->fillAmount(), c.stores, 1e-6);
         results->CloseBtnCB();
         Frames(1, kFrame);
@@ -113,10 +113,10 @@ TEST_F(RunCompletePanelTest, TenRunsFillTheSkinBarAndTheButtonReloadsTheRunner) 
             ASSERT_NE(StartScreen(), nullptr);  // the reloaded runner scene's start screen
             EXPECT_NE(Control(), nullptr);
         }
-        EXPECT_NEAR(Run()->WingProgress(), std::min(game * 0.1f, 1.0f), 1e-5);
+        EXPECT_NEAR(RunModel()->WingProgress(), std::min(game * 0.1f, 1.0f), 1e-5);
     }
     EXPECT_NE(Offer(), nullptr);
-    EXPECT_GE(Run()->WingProgress(), 1.0f);
+    EXPECT_GE(RunModel()->WingProgress(), 1.0f);
 }
 
 TEST_F(RunCompletePanelTest, AScreenThatGoesBeforeTheBarIsCountedKeepsTheRunsTenth) {
@@ -124,9 +124,9 @@ TEST_F(RunCompletePanelTest, AScreenThatGoesBeforeTheBarIsCountedKeepsTheRunsTen
     EndRun(false);
     Wait(0.3);
     UIRoot::Inst->Close<RunCompletePanel>(true);
-    EXPECT_NEAR(Run()->WingProgress(), 0.1f, 1e-6);
+    EXPECT_NEAR(RunModel()->WingProgress(), 0.1f, 1e-6);
     Wait(1.0);
-    EXPECT_NEAR(Run()->WingProgress(), 0.1f, 1e-6);
+    EXPECT_NEAR(RunModel()->WingProgress(), 0.1f, 1e-6);
 }
 
 }  // namespace

@@ -54,16 +54,16 @@ TEST_F(RunMainPanelTest, DeveloperShortcutsShowAndWorkOnlyInDebugBuilds) {
     LoadRun();
     for (const char* debug : {"Root/Middle/Debug1", "Root/Middle/Debug2", "Root/Middle/Debug3"}) EXPECT_FALSE(Shown(StartScreen(), debug));
     StartScreen()->Debug1BtnCB();
-    EXPECT_EQ(Run()->UnlockSkinIndex(), 1);
+    EXPECT_EQ(RunModel()->UnlockSkinIndex(), 1);
 
     DataContral::IsDebug = true;
     Reload();
     ASSERT_NE(StartScreen(), nullptr);
     EXPECT_TRUE(Shown(StartScreen(), "Root/Middle/Debug1"));
     Click(StartScreen(), "Root/Middle/Debug1");
-    EXPECT_EQ(Run()->UnlockSkinIndex(), 2);
+    EXPECT_EQ(RunModel()->UnlockSkinIndex(), 2);
     Click(StartScreen(), "Root/Middle/Debug3");
-    EXPECT_EQ(Run()->LevelIndex(), 1);
+    EXPECT_EQ(RunModel()->LevelIndex(), 1);
     Frames(2, kFrame);
     ASSERT_NE(StartScreen(), nullptr);
     EXPECT_EQ(TextAt(StartScreen(), "Root/Top/Level"), "更多玩法-史莱姆快跑-第2关");

@@ -27,7 +27,7 @@ public:
         RunSceneTest::SetUp();
     }
 
-    // Seconds of game time (Run() is the runner's progress here).
+    // Seconds of game time.
     void Wait(double seconds) { PlaySceneTest::Run(seconds); }
 
     static RunMainPanel* StartScreen() { return UIRoot::Inst ? UIRoot::Inst->Get<RunMainPanel>() : nullptr; }

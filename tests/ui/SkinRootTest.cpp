@@ -13,7 +13,7 @@ public:
 };
 
 TEST_F(SkinRootTest, OneEntryPerSkinWithTheEarnedOnesOpen) {
-    Run()->set_UnlockSkinIndex(3);
+    RunModel()->set_UnlockSkinIndex(3);
     LoadRun();
     SkinRoot* picker = Picker();
     ASSERT_NE(picker, nullptr);
@@ -30,18 +30,18 @@ TEST_F(SkinRootTest, OneEntryPerSkinWithTheEarnedOnesOpen) {
 }
 
 TEST_F(SkinRootTest, ClickingAnEarnedSkinWearsAndKeepsItAndALockedOneDoesNothing) {
-    Run()->set_UnlockSkinIndex(3);
+    RunModel()->set_UnlockSkinIndex(3);
     LoadRun();
     Click(StartScreen(), Entry(2));
-    EXPECT_EQ(Run()->CurrentSkinIndex(), 2);
+    EXPECT_EQ(RunModel()->CurrentSkinIndex(), 2);
     EXPECT_EQ(Runner()->CurrentSkinName, DataContral::ExcleData().m_SkinData[2].ImageName);
     EXPECT_TRUE(Picker()->SkinItems[2]->Select->activeSelf());
     EXPECT_FALSE(Picker()->SkinItems[0]->Select->activeSelf());
 
     Click(StartScreen(), Entry(3));
-    EXPECT_EQ(Run()->CurrentSkinIndex(), 2);
+    EXPECT_EQ(RunModel()->CurrentSkinIndex(), 2);
     Picker()->SelectItem(6, false);  // not even from code
-    EXPECT_EQ(Run()->CurrentSkinIndex(), 2);
+    EXPECT_EQ(RunModel()->CurrentSkinIndex(), 2);
     EXPECT_EQ(Runner()->CurrentSkinName, DataContral::ExcleData().m_SkinData[2].ImageName);
 
     // The choice is in the save: the next visit wears it.
@@ -55,7 +55,7 @@ TEST_F(SkinRootTest, DebugBuildsOpenEverySkin) {
     LoadRun();
     for (const eng::Ref<SkinItemCom>& item : Picker()->SkinItems) EXPECT_TRUE(item->Btn->interactable());
     Picker()->SkinItems.back()->OnClick();  // scrolled out of view
-    EXPECT_EQ(Run()->CurrentSkinIndex(), Rows() - 1);
+    EXPECT_EQ(RunModel()->CurrentSkinIndex(), Rows() - 1);
 }
 
 }  // namespace
