@@ -5,6 +5,7 @@
 #include "ui/ADPanel.h"
 #include "ui/UIRoot.h"
 #include "ui/screens/BossPanel.h"
+#include "ui/screens/BoxReward2Panel.h"
 #include "ui/screens/ClockPanel.h"
 #include "ui/screens/CompletePanel.h"
 #include "ui/screens/DeathPanel.h"
@@ -12,8 +13,11 @@
 #include "ui/screens/InfoPanel.h"
 #include "ui/screens/LoadPanel.h"
 #include "ui/screens/MainPanel.h"
+#include "ui/screens/NewSkinPanel.h"
+#include "ui/screens/NewWingPanel.h"
 #include "ui/screens/PrivacyPanel.h"
 #include "ui/screens/SettingPanel.h"
+#include "ui/screens/SkinPanel.h"
 #include "ui/screens/TipPanel.h"
 #include "ui/screens/UnlockNewPanel.h"
 #include "ui/screens/VideoPanel.h"
@@ -33,5 +37,9 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<TipPanel>(resources);
     UIRoot::RegisterPanel<UnlockNewPanel>(resources);
     UIRoot::RegisterPanel<VideoPanel>(resources);
+    UIRoot::RegisterPanel<SkinPanel>(resources);
+    UIRoot::RegisterPanel<NewSkinPanel>(resources);
+    UIRoot::RegisterPanel<NewWingPanel>(resources);
+    UIRoot::RegisterPanel<BoxReward2Panel>(resources);
     UIRoot::RegisterPanel<ADPanel>(resources);
 }
