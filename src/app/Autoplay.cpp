@@ -70,6 +70,9 @@ void Autoplay::AnswerPrompts() {
     if (ClockPanel* clock = ui->Get<ClockPanel>(); clock && !clock->IsVideoPending()) {
         Click(clock->NoBtn, clock, &ClockPanel::NoBtnCB);
     }
+    // The reel's plain take once it has stopped; the wing offer declined.
+    if (eng::Button* take = PressableButton(*ui, "BoxReward2Panel", "Root/Close")) take->onClick.Invoke();
+    if (eng::Button* no = PressableButton(*ui, "NewWingPanel", "Root/No")) no->onClick.Invoke();
     if (BossPanel* boss = ui->Get<BossPanel>()) {
         const BaseGameControl* game = BaseGameControl::Inst;
         if (game && game->Player && !game->Player->IsAttack && !game->IsEndGame) boss->OnPointerDown();
