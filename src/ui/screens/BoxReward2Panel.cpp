@@ -16,8 +16,6 @@
 #include "engine/WidgetLookup.h"
 #include "game/BaseGameControl.h"
 #include "game/BasePlayer.h"
-#include "model/IGameBonus.h"
-#include "model/ModelHooks.h"
 #include "ui/ADButton.h"
 #include "ui/UIRoot.h"
 #include "ui/screens/GamePanel.h"
@@ -42,25 +40,6 @@ int ReelIndexOf(const eng::GameObject& item) {
     std::from_chars(name.data(), name.data() + name.size(), index);
     return index;
 }
-
-// The running game's side of a box reward while no controller offers one: extra seconds on the
-// HUD's clock, temporary bonuses on the slime.
-class ReelGameBonus : public IGameBonus {
-public:
-    ReelGameBonus(GamePanel* hud, BasePlayer* player) : hud_(hud), player_(player) {}
-    void AddMoveSpeedScale(float value) override { AddTemp(AttributeType::AddMoveSpeedScale, value); }
-    void AddEXPScale(float value) override { AddTemp(AttributeType::AddEXPScale, value); }
-    void AddGameTime(float seconds) override {
-        if (hud_) hud_->SetTime(seconds);
-    }
-
-private:
-    void AddTemp(AttributeType type, float value) {
-        if (player_) player_->TempAttributeValues[type] += value;
-    }
-    GamePanel* hud_;
-    BasePlayer* player_;
-};
 
 }  // namespace
 
@@ -240,18 +219,10 @@ void BoxReward2Panel::Take(float multiple, bool levelUp) {
     if (taken_) return;
     taken_ = true;
     const BoxReward reward = CurrentReward();
-    GamePanel* hud = hud_.get();
     BaseGameControl* game = BaseGameControl::Inst;
     BasePlayer* player = game ? game->Player.get() : nullptr;
     if (UIRoot::Inst) UIRoot::Inst->Close<BoxReward2Panel>(true);
-    if (ModelHooks::GameBonus) {
-        reward.GetReward(multiple);
-    } else {
-        ReelGameBonus bonus(hud, player);
-        ModelHooks::GameBonus = &bonus;
-        reward.GetReward(multiple);
-        ModelHooks::GameBonus = nullptr;
-    }
+    reward.GetReward(multiple);
     if (levelUp && player) player->AdjustLV(1, 0);
 }
 
