@@ -64,9 +64,10 @@ void SkinItem::Init(SkinItemModel* model, std::function<void(SkinItem&)> select)
 
 void SkinItem::Refresh() {
     if (!Model) return;
-    ShowSkinItemPart(LockImg.get(), !Model->IsCanUnlock());
-    if (LockInfoTmp) LockInfoTmp->set_text(std::to_string(Model->RemainTime()) + "局后解锁");
     const bool locked = !Model->IsUnlock();
+    // A skin already won with videos is the player's: no lock or games left over it.
+    ShowSkinItemPart(LockImg.get(), locked && !Model->IsCanUnlock());
+    if (LockInfoTmp) LockInfoTmp->set_text(std::to_string(Model->RemainTime()) + "局后解锁");
     if (adButton_) ShowSkinItemPart(adButton_.get(), locked);
     if (ADScaleTmp) ADScaleTmp->set_text(std::to_string(Model->UseADNum()) + " / " + std::to_string(Model->NeedADNum()));
     ShowSkinItemPart(SelectTra.get(), Model->IsSelect());

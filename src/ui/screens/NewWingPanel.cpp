@@ -6,6 +6,7 @@
 #include "engine/Button.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/RawImage.h"
@@ -25,6 +26,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,11 +48,17 @@ std::string WingTimeText(float seconds) { return fmt::format("+{:g}", seconds); 
 
 std::string WingExpText(float scale) { return fmt::format("+{:.0f}%", std::round(scale * 100.0f)); }
 
-void FadeWingPart(const eng::Component* part, float alpha, float seconds) {
-    if (part) GameExtension::SetColorFade(part->gameObject(), alpha, seconds);
-}
-
 }  // namespace
+
+std::vector<NewWingPanel::Fade> NewWingPanel::HidePart(const eng::Component* part) {
+    std::vector<Fade> fades;
+    if (!part) return fades;
+    for (eng::Graphic* g : part->gameObject()->GetComponentsInChildren<eng::Graphic>(true)) {
+        fades.push_back({g, g->color().a});
+        GameExtension::SetColora(g, 0.0f);
+    }
+    return fades;
+}
 
 float NewWingPanel::TimeBonus(const WingData& wing) { return WingValueAt(wing, 0); }
 float NewWingPanel::ExpBonus(const WingData& wing) { return WingValueAt(wing, 1); }
@@ -134,31 +142,34 @@ eng::Routine NewWingPanel::IEnter() {
                      alpha, 0.5f)
             .SetEase(eng::Ease::Linear);
     }
-    for (const eng::Component* part : {static_cast<const eng::Component*>(TitleTmp.get()), static_cast<const eng::Component*>(TimeTra.get()),
-                                       static_cast<const eng::Component*>(EXPTra.get()), static_cast<const eng::Component*>(adButton_.get()),
-                                       static_cast<const eng::Component*>(NoBtn.get())}) {
-        FadeWingPart(part, 0.0f, 0.0f);
-    }
+    const std::vector<eng::Transform*> parts{TitleTmp ? TitleTmp->transform() : nullptr, TimeTra.get(), EXPTra.get(),
+                                             adButton_ ? adButton_->transform() : nullptr, NoBtn ? NoBtn->transform() : nullptr};
+    std::vector<std::vector<Fade>> fades;
+    for (const eng::Transform* part : parts) fades.push_back(HidePart(part));
     ShowWingPart(IconRImg.get(), false);
     co_await eng::Seconds(0.3f);
 
-    if (TitleTmp) co_await ISlideIn(TitleTmp->transform());
+    if (parts[0]) co_await ISlideIn(parts[0], fades[0]);
     if (IconRImg) {
         ShowWingPart(IconRImg.get(), true);
         eng::DOPunchScale(IconRImg->transform(), glm::vec3(0.2f), 0.4f, 2, 1.0f);
         co_await eng::Seconds(0.4f);
     }
-    if (TimeTra) co_await ISlideIn(TimeTra.get());
-    if (EXPTra) co_await ISlideIn(EXPTra.get());
-    if (adButton_) co_await ISlideIn(adButton_->transform());
-    if (NoBtn) co_await ISlideIn(NoBtn->transform());
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        if (parts[i]) co_await ISlideIn(parts[i], fades[i]);
+    }
 }
 
-eng::Routine NewWingPanel::ISlideIn(eng::Transform* part) {
+eng::Routine NewWingPanel::ISlideIn(eng::Transform* part, std::vector<Fade> fades) {
     const float y = part->localPosition().y;
     GameExtension::SetLocalY(part, y - kSlideDistance);
     eng::DOLocalMoveY(part, y, kSlideSeconds);
-    GameExtension::SetColorFade(part->gameObject(), 1.0f, kSlideSeconds);
+    for (const Fade& fade : fades) {
+        eng::Graphic* g = fade.graphic.get();
+        if (!g) continue;
+        eng::DOFloat(g, [g] { return g->color().a; }, [g](float a) { GameExtension::SetColora(g, a); }, fade.alpha, kSlideSeconds)
+            .SetEase(eng::Ease::Linear);
+    }
     co_await eng::Seconds(kSlideGap);
 }
 

@@ -5,9 +5,11 @@
 #include "ui/BasePanel.h"
 
 #include <string_view>
+#include <vector>
 
 namespace eng {
 class Button;
+class Graphic;
 class Image;
 class RawImage;
 class RectTransform;
@@ -64,10 +66,20 @@ public:
     static float ExpBonus(const WingData& wing);
 
 private:
+    // A graphic of a part sliding in and the alpha its layout gives it: an invisible hit area stays
+    // invisible after the fade-in.
+    struct Fade {
+        eng::Ref<eng::Graphic> graphic;
+        float alpha = 1.0f;
+    };
+    // Makes every graphic under part transparent; what it was before.
+    static std::vector<Fade> HidePart(const eng::Component* part);
+
     void FillTexts(int next);
     eng::Routine IEnter();
-    // Up from kSlideDistance below its place while it fades in; the caller goes on kSlideGap later.
-    eng::Routine ISlideIn(eng::Transform* part);
+    // Up from kSlideDistance below its place while its graphics fade back to their alphas; the
+    // caller goes on kSlideGap later.
+    eng::Routine ISlideIn(eng::Transform* part, std::vector<Fade> fades);
 
     eng::Ref<eng::Button> adButton_;
     eng::Signal<>::Id adClick_ = 0;
