@@ -79,6 +79,9 @@ void Autoplay::AnswerPrompts() {
     if (TutorialPanel* tutorial = ui->Get<TutorialPanel>(); tutorial && tutorial->HasTarget()) tutorial->TapTarget();
     // An unlock announcement would hold the screen for seconds: the bot does not watch it.
     ui->Close<UnlockNewPanel>(true);
+    // The reel's plain take once it has stopped; the wing offer declined.
+    if (eng::Button* take = PressableButton(*ui, "BoxReward2Panel", "Root/Close")) take->onClick.Invoke();
+    if (eng::Button* no = PressableButton(*ui, "NewWingPanel", "Root/No")) no->onClick.Invoke();
     if (BossPanel* boss = ui->Get<BossPanel>()) {
         const BaseGameControl* game = BaseGameControl::Inst;
         if (game && game->Player && !game->Player->IsAttack && !game->IsEndGame) boss->OnPointerDown();

@@ -10,6 +10,7 @@
 #include "game/BasePlayer.h"
 #include "game/PlayerMoveContral.h"
 #include "model/DataContral.h"
+#include "model/ModelHooks.h"
 #include "present/AudioControl.h"
 #include "ui/UIRoot.h"
 #include "ui/screens/ClockPanel.h"
@@ -31,6 +32,7 @@ void BaseGameControl::OnEnable() {
 
 void BaseGameControl::OnDestroy() {
     RemoveFreeUpdate();
+    ModelHooks::Clear(ModelHooks::GameBonus, static_cast<IGameBonus*>(this));
     if (Inst == this) Inst = nullptr;
 }
 
@@ -42,6 +44,7 @@ void BaseGameControl::StartGame() {
     if (Player) Player->StartGame();
     GameSupport::AddListener_FreeUpdate(EvtListener(this, kFreeUpdateTag, [this](EvtArgs) { OnFreeUpdate(); }));
     IsStartGame = true;
+    ModelHooks::GameBonus = this;
 }
 
 void BaseGameControl::TryEndGame(std::function<void(bool)> /*playerCB*/) {}
@@ -50,6 +53,7 @@ void BaseGameControl::EndGame(bool result) {
     if (IsEndGame) return;
     IsEndGame = true;
     result_ = result;
+    ModelHooks::Clear(ModelHooks::GameBonus, static_cast<IGameBonus*>(this));
     if (AudioControl* audio = AudioControl::Inst()) audio->HideAllLoopSFX();
     StopAllRoutines();
     RemoveFreeUpdate();
@@ -66,6 +70,18 @@ void BaseGameControl::AllClean() {
 }
 
 void BaseGameControl::EnterBoss() {}
+
+void BaseGameControl::AddMoveSpeedScale(float value) { AddTempAttribute(AttributeType::AddMoveSpeedScale, value); }
+
+void BaseGameControl::AddEXPScale(float value) { AddTempAttribute(AttributeType::AddEXPScale, value); }
+
+void BaseGameControl::AddGameTime(float seconds) {
+    if (GamePanel* hud = Hud()) hud->SetTime(seconds);
+}
+
+void BaseGameControl::AddTempAttribute(AttributeType type, float value) {
+    if (Player) Player->TempAttributeValues[type] += value;
+}
 
 void BaseGameControl::SetTime(float timeScale) {
     DataContral::TimeScale = timeScale;

@@ -1,7 +1,9 @@
 #pragma once
+#include "config/ConfigEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "model/IGameBonus.h"
 
 #include <functional>
 #include <string>
@@ -13,7 +15,10 @@ class GamePanel;
 // The scene component that owns one game: the slime on its child "MainPlayer", the map, the start,
 // the time-out and emptied-map decisions and the end. Init runs when it is first enabled, then the
 // scene loader's start action. A game reaches its boss stage at most once and ends once.
-class BaseGameControl : public eng::Component {
+//
+// From the start until the end it is the game that box rewards pay into (ModelHooks::GameBonus):
+// seconds onto the HUD's clock, bonuses onto the slime's temporary attributes for this game.
+class BaseGameControl : public eng::Component, public IGameBonus {
 public:
     inline static BaseGameControl* Inst = nullptr;
     // A map template to load instead of the level's own ("Map/Map_Test" for tests and --map).
@@ -42,6 +47,10 @@ public:
     // The result EndGame was given; meaningful once IsEndGame is set.
     bool Result() const { return result_; }
 
+    void AddMoveSpeedScale(float value) override;
+    void AddEXPScale(float value) override;
+    void AddGameTime(float seconds) override;
+
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
@@ -69,5 +78,7 @@ protected:
     bool result_ = false;
 
 private:
+    void AddTempAttribute(AttributeType type, float value);
+
     bool initialised_ = false;
 };

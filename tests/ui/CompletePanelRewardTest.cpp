@@ -23,6 +23,7 @@ TEST_F(CompletePanelTest, TheRewardFollowsTheSizeProgressAndOnlyAFullGameAdvance
         SCOPED_TRACE(testing::Message() << "progress " << c.progress << (c.tutorial ? " (tutorial)" : ""));
         World().Info->CurrentLevel = 0;
         World().IsTutorial = c.tutorial;
+        Skin().SetWingProgress(0.0f);  // no new-wing screen in between
         CompletePanel* panel = OpenReady(c.progress);
         EXPECT_FLOAT_EQ(panel->Money, c.money);
         EXPECT_FLOAT_EQ(World().GetReward(CurrencyType::Coin), c.kept);
@@ -103,13 +104,17 @@ public:
     }
 };
 
-TEST_F(CompletePanelTest, TheFourthQuarterAsksForTheNewWingScreenAndGoesOnWhileThereIsNone) {
+TEST_F(CompletePanelTest, TheFourthQuarterAsksForTheNewWingScreenAndGoesOnWhenItCannotOpen) {
+    // A broken template: a root without the screen on it.
+    engine->resources().RegisterTemplate(UIRoot::PanelPath(CompletePanel::kNewWingPanel), [](eng::GameObject& root) {
+        root.AddComponent<eng::RectTransform>();
+    });
     Skin().SetWingProgress(0.75f);
     CompletePanel* panel = Open(0.5f);
     Run(kWingSeconds - 0.05);
-    EXPECT_FALSE(LogContains("no panel template UI/NewWingPanel"));
+    EXPECT_FALSE(LogContains("has no NewWingPanel on its root"));
     Run(0.1);
-    EXPECT_TRUE(LogContains("no panel template UI/NewWingPanel"));
+    EXPECT_TRUE(LogContains("has no NewWingPanel on its root"));
     EXPECT_FLOAT_EQ(Skin().WingProgress(), 1.0f);
     EXPECT_EQ(TextOf(panel->SkinProgressTmp), "100%");
     EXPECT_TRUE(Active(panel->MainImg.get())) << "the results do not stall";

@@ -4,6 +4,7 @@
 #include "model/EvolveModel.h"
 #include "model/SkinItemModel.h"
 #include "model/SkinModel.h"
+#include "ui/screens/NewSkinPanel.h"
 
 #include <string>
 #include <vector>
@@ -133,11 +134,12 @@ TEST_F(MainPanelTest, TheNewSkinOfferWaitsForTheMainScreenAndIsDroppedOnceTheSki
         logged.clear();
         ui->Add<GamePanel>();  // not on the main screen alone: the offer waits
         Open();
-        EXPECT_FALSE(LogContains("UI/NewSkinPanel"));
+        EXPECT_EQ(ui->FindByTypeName("NewSkinPanel"), nullptr);
         if (unlockMeanwhile) skins.UnlockItem(locked);
         ui->Close<GamePanel>(true);
         Frames(2);
-        EXPECT_EQ(LogContains("UI/NewSkinPanel"), !unlockMeanwhile) << "opened by name when it runs";
+        EXPECT_EQ(ui->FindByTypeName("NewSkinPanel") != nullptr, !unlockMeanwhile) << "opened by name when it runs";
+        ui->Close<NewSkinPanel>(true);
         ui->Close<MainPanel>(true);
         Frames(1);
     }

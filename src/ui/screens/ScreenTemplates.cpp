@@ -6,6 +6,7 @@
 #include "ui/ADPanel.h"
 #include "ui/UIRoot.h"
 #include "ui/screens/BossPanel.h"
+#include "ui/screens/BoxReward2Panel.h"
 #include "ui/screens/ClockPanel.h"
 #include "ui/screens/CompletePanel.h"
 #include "ui/screens/DayTaskPanel.h"
@@ -20,12 +21,15 @@
 #include "ui/screens/MiniGamePanel.h"
 #include "ui/screens/NewRunSkinPanel.h"
 #include "ui/screens/NewCardPanel.h"
+#include "ui/screens/NewSkinPanel.h"
+#include "ui/screens/NewWingPanel.h"
 #include "ui/screens/PrivacyPanel.h"
 #include "ui/screens/RunBossPanel.h"
 #include "ui/screens/RunCompletePanel.h"
 #include "ui/screens/RunGamePanel.h"
 #include "ui/screens/RunMainPanel.h"
 #include "ui/screens/SettingPanel.h"
+#include "ui/screens/SkinPanel.h"
 #include "ui/screens/TipPanel.h"
 #include "ui/screens/UnlockNewPanel.h"
 #include "ui/screens/VideoPanel.h"
@@ -53,6 +57,10 @@ void RegisterGameScreens(eng::Resources& resources) {
     UIRoot::RegisterPanel<NewRunSkinPanel>(resources);
     UIRoot::RegisterPanel<ExtractCardsPanel>(resources);
     UIRoot::RegisterPanel<NewCardPanel>(resources);
+    UIRoot::RegisterPanel<SkinPanel>(resources);
+    UIRoot::RegisterPanel<NewSkinPanel>(resources);
+    UIRoot::RegisterPanel<NewWingPanel>(resources);
+    UIRoot::RegisterPanel<BoxReward2Panel>(resources);
     UIRoot::RegisterPanel<ADPanel>(resources);
     UIRoot::RegisterPanel<DayTaskPanel>(resources);
     UIRoot::RegisterPanel<TutorialPanel>(resources);
