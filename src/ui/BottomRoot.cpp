@@ -204,16 +204,23 @@ void BottomRoot::LockedOr(std::string_view typeName) {
         BtnClick(typeName);
         return;
     }
+    if (TipPanel* tip = UIRoot::Inst ? UIRoot::Inst->Add<TipPanel>() : nullptr) tip->Show(std::string(kLockNotice), nullptr);
+}
+
+void BottomRoot::UnlockOnArrival() {
+    PlayerInfo* player = DataContral::playerData.get();
     const LevelModel* level = DataContral::CurrentLevel();
-    if (DataContral::playerData && level && level->ID() >= kUnlockLevel) {
-        // Past the second stage the lock lifts at the first press, with the announcements; cleared
-        // and saved first, so they play once even if cut short.
-        DataContral::playerData->ShowEquipTutorial = false;
-        DataContral::SaveData();
-        ShowNew(4);
+    // Not over a game that starts as the screen opens: the next visit announces instead.
+    if (!player || !player->ShowEquipTutorial || player->ShowNewTutorial || !level || level->ID() < kUnlockLevel ||
+        !UIRoot::Inst) {
         return;
     }
-    if (TipPanel* tip = UIRoot::Inst ? UIRoot::Inst->Add<TipPanel>() : nullptr) tip->Show(std::string(kLockNotice), nullptr);
+    // Cleared and saved first: the announcements play once per save, even if cut short.
+    player->ShowEquipTutorial = false;
+    DataContral::SaveData();
+    UIRoot::Inst->AddBackEvts([self = eng::Ref<BottomRoot>(this)] {
+        if (self) self->ShowNew(4);
+    });
 }
 
 void BottomRoot::OtherBtnCB() { CloseCurrent(); }

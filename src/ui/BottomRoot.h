@@ -21,9 +21,8 @@ class BasePanel;
 // Shop. Equip and Shop open their bottom screens (the equipment screen and the card draw) and
 // grow into the highlighted look; pressing another button closes the open screen first. Pressing
 // the highlighted button again, or one of the three without a screen, goes back to the main
-// screen. Equip and Shop stay locked while PlayerInfo.ShowEquipTutorial is set: before the third
-// level a press shows a notice; from the third level on the first press lifts the lock and plays
-// the unlock announcements (ShowNew), so they never hold up the main screen unasked.
+// screen. Equip and Shop stay behind a notice while PlayerInfo.ShowEquipTutorial is set; the
+// first main screen on the third level or later lifts it and announces Shop, then Equip (ShowNew).
 //
 // The main screen puts it on its node "Bottom" (a canvas of its own) and calls Init.
 class BottomRoot : public eng::Component {
@@ -73,6 +72,9 @@ public:
     void CloseCurrent();
     // The unlock announcement of Other (0), Equip (1) or Shop (4); Shop's chains Equip's.
     void ShowNew(int index);
+    // On the third level or later, the first time: lifts the lock, saves, and queues the
+    // announcements for when the main screen is on top.
+    void UnlockOnArrival();
 
     void OtherBtnCB();
     void EquipBtnCB();

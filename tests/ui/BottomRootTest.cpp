@@ -1,5 +1,8 @@
 #include "ExtractCardsFixture.h"
 
+#include "model/MemorySaveStore.h"
+#include "present/ShowContral.h"
+#include "ui/screens/EquipPanel.h"
 #include "ui/screens/TipPanel.h"
 #include "ui/screens/UnlockNewPanel.h"
 
@@ -9,23 +12,14 @@
 
 namespace {
 
-// Stands in for the equipment screen, which is built elsewhere: a bottom screen under that name.
-class BottomRootEquipStandIn : public BottomPanel {
-public:
-    static constexpr std::string_view kTypeName{"EquipPanel"};
-    std::string_view TypeName() const override { return kTypeName; }
-    void CloseBtnCB() override { UIRoot::Inst->Close<BottomRootEquipStandIn>(true); }
-};
-
 class BottomRootTest : public CardsTest {
 public:
     static bool LockShown(const eng::Button* b) { return At(b, "Lock")->gameObject()->activeSelf(); }
     static eng::Color Background(const eng::Button* b) { return At<eng::Image>(b, "BackGround")->color(); }
     static glm::vec2 Size(const eng::Button* b) { return dynamic_cast<const eng::RectTransform*>(b->transform())->sizeDelta(); }
     static float IconY(const eng::Button* b) { return At(b, "Show/Icon")->localPosition().y; }
-    void RegisterEquipStandIn() {
-        RegisterPanel<BottomRootEquipStandIn>([](eng::GameObject& root) { AddImage(root, "BackGround", {0, 0}, {1080, 2340}); });
-    }
+    // The flag as the store holds it.
+    static bool StoredEquipTutorial() { return DataContral::Load<PlayerInfo>()->ShowEquipTutorial; }
 };
 
 TEST_F(BottomRootTest, LockedButtonsShowTheNoticeAndOpenNothing) {
@@ -80,14 +74,14 @@ TEST_F(BottomRootTest, ShopOpensTheCardDrawBetweenTheMainScreenAndTheBar) {
 }
 
 TEST_F(BottomRootTest, SwitchingScreensShrinksOneButtonAndGrowsTheOther) {
-    RegisterEquipStandIn();
+    ShowContral::Create();  // the equipment screen dresses the showcase's character
     Unlock();
     BottomRoot* bar = Bar();
     Click(bar->ShopBtn.get());
     Run(BottomRoot::kSwitchSeconds + 0.05);
     Click(bar->EquipBtn.get());
     EXPECT_EQ(ui->Get<ExtractCardsPanel>(), nullptr);
-    auto* equip = ui->Get<BottomRootEquipStandIn>();
+    auto* equip = ui->Get<EquipPanel>();
     ASSERT_NE(equip, nullptr);
     EXPECT_EQ(bar->CurrentBtn.get(), bar->EquipBtn.get());
     Run(BottomRoot::kSwitchSeconds + 0.05);
@@ -147,38 +141,47 @@ TEST_F(BottomRootTest, TheShopAnnouncementUnlocksShopThenAnnouncesEquip) {
     }
 }
 
-TEST_F(BottomRootTest, FromTheThirdLevelTheFirstPressLiftsTheLockWithTheAnnouncements) {
+TEST_F(BottomRootTest, TheFirstMainScreenFromTheThirdLevelLiftsTheLockOnceWithTheAnnouncements) {
     struct Case {
         int level;
+        bool tutorialGame;  // the first game starts as the screen opens
         bool lifts;
     };
-    for (const Case& c : {Case{1, false}, Case{2, false}, Case{3, true}, Case{6, true}}) {
-        SCOPED_TRACE(c.level);
+    DataContral::Store = std::make_shared<MemorySaveStore>();
+    for (const Case& c : {Case{1, false, false}, Case{2, false, false}, Case{3, true, false}, Case{3, false, true},
+                          Case{6, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " tutorial game " << c.tutorialGame);
         DataContral::playerData->ShowEquipTutorial = true;
+        DataContral::playerData->ShowNewTutorial = c.tutorialGame;
         SetLevel(c.level);
         MainPanel* panel = Open();
-        Frames(1);
         BottomRoot* bar = panel->Bottom.get();
-        EXPECT_TRUE(DataContral::playerData->ShowEquipTutorial);  // opening the screen lifts nothing
-        Click(bar->ShopBtn.get());
         EXPECT_EQ(DataContral::playerData->ShowEquipTutorial, !c.lifts);
-        EXPECT_EQ(ui->Get<UnlockNewPanel>() != nullptr, c.lifts);
-        EXPECT_EQ(ui->Get<TipPanel>() != nullptr, !c.lifts);
-        EXPECT_EQ(ui->Get<ExtractCardsPanel>(), nullptr);
-        Run(2 * UnlockNewPanel::kSeconds + BottomRoot::kChainDelay + 0.1);
+        EXPECT_EQ(StoredEquipTutorial(), !c.lifts);  // saved at once
+        auto* news = ui->Get<UnlockNewPanel>();
+        EXPECT_EQ(news != nullptr, c.lifts);
+        if (news) {
+            EXPECT_EQ(news->NameTmp->text(), TextOf(bar->ShopBtn.get(), "Show/Name"));
+        }
+        ui->Close<GamePanel>(true);
+        Run(2 * UnlockNewPanel::kSeconds + BottomRoot::kChainDelay + 0.2);
         EXPECT_EQ(LockShown(bar->ShopBtn.get()), !c.lifts);
         EXPECT_EQ(LockShown(bar->EquipBtn.get()), !c.lifts);
-        // Lifted, the next press opens the card draw.
-        Click(bar->ShopBtn.get());
-        EXPECT_EQ(ui->Get<ExtractCardsPanel>() != nullptr, c.lifts);
+        // Lifted, a press opens the card draw; locked, it shows the notice.
+        if (!c.tutorialGame) {
+            Click(bar->ShopBtn.get());
+            EXPECT_EQ(ui->Get<ExtractCardsPanel>() != nullptr, c.lifts);
+            EXPECT_EQ(ui->Get<TipPanel>() != nullptr, !c.lifts);
+        }
         ui->Close<ExtractCardsPanel>(true);
         ui->Close<TipPanel>(true);
         ui->Close<MainPanel>(true);
         Frames(2);
     }
-    // Lifted once: the next visit shows the buttons open.
+    // Once per save: the next visit announces nothing and shows the buttons open.
+    DataContral::playerData->ShowNewTutorial = false;
     Open();
-    Frames(1);
+    EXPECT_EQ(ui->Get<UnlockNewPanel>(), nullptr);
     EXPECT_FALSE(LockShown(ui->Get<MainPanel>()->Bottom->ShopBtn.get()));
 }
 

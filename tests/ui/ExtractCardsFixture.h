@@ -31,6 +31,10 @@ public:
         bool IsShowingTutorial() const override { return on; }
     };
 
+    void SetUp() override {
+        MainPanelTest::SetUp();
+        DataContral::playerData->ShowEquipTutorial = true;  // as a new save has it
+    }
     void TearDown() override {
         ModelHooks::Tutorial = nullptr;
         MainPanelTest::TearDown();

@@ -18,8 +18,8 @@
 #include <string>
 
 // The main screen over its shipped layout and a world over a fresh save with the shipped tables
-// (the tutorial played, a game already behind the player), with the object pool for the flying
-// currency icons.
+// (the tutorial played, a game already behind the player, the bar's lock lifted), with the object
+// pool for the flying currency icons.
 class MainPanelTest : public GameScreensTest {
 public:
     void SetUp() override {
@@ -28,6 +28,8 @@ public:
         RegisterPoolTemplates(engine->resources());
         ASSERT_NE(engine->resources().Instantiate("Pool/Pool_OBJ"), nullptr);
         World().Info->PlayNum = 3;
+        // The bar's unlock, announced over the main screen from the third level, is tested with the bar.
+        DataContral::playerData->ShowEquipTutorial = false;
     }
     void TearDown() override {
         GameScreensTest::TearDown();

@@ -3,7 +3,9 @@
 
 #include "engine/Button.h"
 #include "ui/ADButton.h"
+#include "ui/BottomRoot.h"
 #include "ui/screens/MainPanel.h"
+#include "ui/screens/UnlockNewPanel.h"
 
 namespace {
 
@@ -19,7 +21,10 @@ TEST_F(MainPanelSceneTest, TheSpeedBuffQuickensTheSlimeAndTheStartButtonStartsTh
     MainPanel* main = Main();
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(control->IsStartGame) << "a later game waits for its start";
-    Run(1.0);  // a video loads
+    // The third level first announces the card draw and the equipment (a video loads meanwhile).
+    ASSERT_NE(UIRoot::Inst->Get<UnlockNewPanel>(), nullptr);
+    Run(2 * UnlockNewPanel::kSeconds + BottomRoot::kChainDelay + 0.2);
+    ASSERT_EQ(UIRoot::Inst->Get<UnlockNewPanel>(), nullptr);
     ASSERT_TRUE(main->SpeedADBtn->Btn->interactable());
     Press(main->SpeedADBtn.get());
     Run(SdkTest::TestSettings().videoSeconds + SDKManager::kCallbackDelay + 0.2);

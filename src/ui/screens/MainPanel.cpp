@@ -238,6 +238,7 @@ void MainPanel::InitBottom() {
     if (!node) return;
     Bottom = ScreenTemplates::Widget<BottomRoot>(*node->gameObject());
     Bottom->Init();
+    Bottom->UnlockOnArrival();
 }
 
 void MainPanel::QueueNewSkinOffer() {
