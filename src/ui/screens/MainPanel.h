@@ -7,6 +7,7 @@
 #include "engine/Signal.h"
 #include "model/ICurrencyFlight.h"
 #include "ui/BasePanel.h"
+#include "ui/CurrencyFlight.h"
 
 #include <glm/vec3.hpp>
 
@@ -46,11 +47,6 @@ public:
     static constexpr int kRaisedCurrencyOrder = 999;  // the bar above every panel (results, tasks)
     static constexpr float kSpeedBuffMultiple = 1.3f;
     static constexpr int kLevelMarkers = 5;
-    static constexpr float kIconInterval = 0.02f;     // between two flying icons
-    static constexpr float kLandPause = 0.5f;         // after the last icon, before the credit
-    static constexpr float kScatterRadius = 150.0f;
-    static constexpr float kFlySeconds = 0.5f;
-    static constexpr std::string_view kCoinsSound{"一堆钱币时"};
 
     // Widgets, by path below the panel.
     eng::Ref<eng::RectTransform> CurrencyTra;        // "Currency"
@@ -130,11 +126,6 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    struct Flight {
-        int id;
-        CurrencyType type;
-        float amount;
-    };
     struct Binding {
         eng::Ref<eng::Button> button;
         eng::Signal<>::Id id;
@@ -161,25 +152,12 @@ private:
     void OnMainItemUp(EvtArgs args);
     void OnSkinChange(EvtArgs args);
     void SetCurrencyOrder(int order);
-    eng::Routine IShowCurrency(int flightId, CurrencyType type, glm::vec3 startPos, int objNum);
-    void CreateCoinAnim(CurrencyType type, const glm::vec3& pos, eng::Transform* target);
-    void LandIcon(eng::Transform* icon, eng::Transform* target);
-    // Parks an icon and puts it back in the pool.
-    void ReturnIcon(eng::Transform* icon);
-    // Credits a flight still in the air and forgets it; nothing for one credited already.
-    void Credit(int flightId);
-    // Credits every flight still in the air and puts its icons back in the pool.
-    void LandEverything();
-    // LandEverything, then the save: for an app that may be leaving.
-    void LandAndSave();
     static void SetActive(const eng::Component* widget, bool active);
 
     std::vector<Binding> bindings_;
-    std::vector<Flight> flights_;
-    std::vector<eng::Ref<eng::Transform>> icons_;  // icons in the air
+    CurrencyFlight flight_;
     eng::Ref<eng::Canvas> currencyCanvas_;
     eng::Signal<bool>::Id zoomListener_ = 0;
-    int nextFlight_ = 0;
     int currencyOffset_ = 1;                       // order of the bar above the panel's
     bool currencyRaised_ = false;
     bool subscribed_ = false;

@@ -8,19 +8,14 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
 #include "engine/Text.h"
-#include "engine/Tweens.h"
 #include "engine/WidgetLookup.h"
 #include "model/DataContral.h"
 #include "model/EvtArgRead.h"
 #include "model/ModelHooks.h"
 #include "model/RunGameModel.h"
 #include "model/WorldModel.h"
-#include "present/AudioControl.h"
 #include "present/CameraControl.h"
-#include "present/Pool_OBJ.h"
 #include "run/RunGameControl.h"
 #include "ui/SkinRoot.h"
 #include "ui/UIRoot.h"
@@ -32,8 +27,6 @@
 #include <optional>
 
 namespace {
-
-const glm::vec3 kRunIconParked(0.0f, 3000.0f, 0.0f);
 
 void RunMainShow(const eng::Component* widget, bool active) {
     if (widget) GameExtension::SetActiveBetter(widget->gameObject(), active);
@@ -94,6 +87,7 @@ void RunMainPanel::FindWidgets() {
     BackBtn = WidgetLookup::Find<eng::Button>(t, "Root/Middle/Other/Back");
     if (CurrencyTra) currencyCanvas_ = CurrencyTra->gameObject()->GetComponent<eng::Canvas>();
     if (!currencyCanvas_) eng::Log::Error("RunMainPanel: the currency bar has no canvas of its own");
+    flight_.Bind(*this, "RunMainPanel", [this](CurrencyType type) { return GetCurrencyTra(type); }, CurrencyTra.get());
 }
 
 void RunMainPanel::BindButtons() {
@@ -170,7 +164,7 @@ void RunMainPanel::CloseBtnCB() {
 }
 
 void RunMainPanel::Close() {
-    LandEverything();
+    flight_.LandEverything();
     ModelHooks::Clear(ModelHooks::CurrencyFlight, this);
     for (Binding& b : bindings_) {
         if (b.button) b.button->onClick.RemoveListener(b.id);
@@ -232,123 +226,18 @@ void RunMainPanel::FlyCurrency(CurrencyType type, float amount, int iconCount, c
 }
 
 void RunMainPanel::ShowCurrency(CurrencyType type, glm::vec3 startPos, float num, int objNum) {
-    objNum = std::max(objNum, 0);
-    const int id = ++nextFlight_;
-    flights_.push_back({id, type, num});
-    if (!gameObject()->activeInHierarchy()) {
-        Credit(id);  // a hidden screen shows no flight
-        return;
-    }
-    if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX(kCoinsSound);
-    StartRoutine(IShowCurrency(id, type, startPos, objNum));
+    flight_.Fly(type, startPos, num, objNum);
 }
 
-eng::Routine RunMainPanel::IShowCurrency(int flightId, CurrencyType type, glm::vec3 startPos, int objNum) {
-    // Timed from the call, so frame rounding does not pile up over the icons.
-    const double start = eng::Engine::Get().time().time;
-    auto at = [start](double seconds) {
-        return eng::Until([due = start + seconds] { return eng::Engine::Get().time().time >= due - 1e-6; });
-    };
-    for (int i = 1; i <= objNum; ++i) {
-        co_await at(i * kIconInterval);
-        CreateCoinAnim(type, startPos, GetCurrencyTra(type));
-    }
-    co_await at(2.0 * objNum * kIconInterval + kLandPause);
-    Credit(flightId);
-}
-
-void RunMainPanel::Credit(int flightId) {
-    auto it = std::find_if(flights_.begin(), flights_.end(), [flightId](const Flight& f) { return f.id == flightId; });
-    if (it == flights_.end()) return;
-    const Flight flight = *it;
-    flights_.erase(it);
-    WorldModel* world = DataContral::CurrentWorld();
-    if (!world) {
-        eng::Log::Error("RunMainPanel: no world to credit {} of currency {}", flight.amount, static_cast<int>(flight.type));
-        return;
-    }
-    world->SetCurrency(flight.type, flight.amount);
-}
-
-float RunMainPanel::PendingCurrency(CurrencyType type) const {
-    float sum = 0.0f;
-    for (const Flight& f : flights_) {
-        if (f.type == type) sum += f.amount;
-    }
-    return sum;
-}
-
-void RunMainPanel::LandEverything() {
-    while (!flights_.empty()) Credit(flights_.front().id);
-    std::vector<eng::Ref<eng::Transform>> icons = std::move(icons_);
-    icons_.clear();
-    for (eng::Ref<eng::Transform>& icon : icons) {
-        if (icon) ReturnIcon(icon.get());
-    }
-}
-
-void RunMainPanel::LandAndSave() {
-    if (flights_.empty()) return;
-    LandEverything();
-    DataContral::SaveData();
-}
+float RunMainPanel::PendingCurrency(CurrencyType type) const { return flight_.Pending(type); }
 
 void RunMainPanel::OnDisable() {
-    LandEverything();  // hidden, the flight's routines stop
+    flight_.LandEverything();  // hidden, the flight's routines stop
     BasePanel::OnDisable();
 }
 
 void RunMainPanel::OnApplicationFocus(bool focused) {
-    if (!focused) LandAndSave();
+    if (!focused) flight_.LandAndSave();
 }
 
-void RunMainPanel::OnApplicationQuit() { LandAndSave(); }
-
-void RunMainPanel::ReturnIcon(eng::Transform* icon) {
-    eng::Tweens::Kill(icon);
-    icons_.erase(std::remove(icons_.begin(), icons_.end(), eng::Ref<eng::Transform>(icon)), icons_.end());
-    if (icon->gameObject()->IsDestroyPending()) return;
-    icon->set_localPosition(kRunIconParked);
-    Pool_OBJ::RemoveResources(icon);
-}
-
-void RunMainPanel::CreateCoinAnim(CurrencyType type, const glm::vec3& pos, eng::Transform* target) {
-    if (!CurrencyTra || !target) return;
-    eng::Transform* icon = Pool_OBJ::GetResources("CurrencyIcon", CurrencyTra.get());
-    if (!icon) return;
-    icons_.erase(std::remove_if(icons_.begin(), icons_.end(), [](const eng::Ref<eng::Transform>& t) { return !t; }), icons_.end());
-    icons_.emplace_back(icon);
-    const std::vector<std::string>& sprites = DataContral::Config.CurrencyIcons;
-    const auto index = static_cast<std::size_t>(type);
-    if (auto* image = icon->gameObject()->GetComponent<eng::Image>(); image && index < sprites.size()) {
-        if (auto sprite = eng::Resources::Load<eng::Sprite>(sprites[index])) {
-            image->set_sprite(std::move(sprite));
-            image->set_color(eng::Color(1.0f));
-        }
-    }
-    eng::Random& random = eng::Engine::Get().random();
-    icon->set_localScale(glm::vec3(1.0f));
-    icon->set_localEulerAngles(glm::vec3(0.0f, 0.0f, random.Range(-90.0f, 90.0f)));
-    icon->set_position(pos);
-    const glm::vec2 spread = random.InsideUnitCircle() * kScatterRadius;
-    eng::DOLocalMove(icon, icon->localPosition() + glm::vec3(spread, 0.0f), kFlySeconds)
-        .SetEase(eng::Ease::OutQuad)
-        .OnComplete([self = eng::Ref<RunMainPanel>(this), icon = eng::Ref<eng::Transform>(icon), target = eng::Ref<eng::Transform>(target)] {
-            if (self && icon && target) self->LandIcon(icon.get(), target.get());
-        });
-}
-
-void RunMainPanel::LandIcon(eng::Transform* icon, eng::Transform* target) {
-    eng::DOLocalRotate(icon, glm::vec3(0.0f), kFlySeconds).SetEase(eng::Ease::InQuart);
-    eng::DOScale(icon, 0.4f, kFlySeconds).SetEase(eng::Ease::InQuart);
-    eng::DOMove(icon, target->position(), kFlySeconds)
-        .SetEase(eng::Ease::InQuart)
-        .OnComplete([self = eng::Ref<RunMainPanel>(this), icon = eng::Ref<eng::Transform>(icon), target = eng::Ref<eng::Transform>(target)] {
-            if (self && icon) self->ReturnIcon(icon.get());
-            if (!target) return;
-            eng::Tweens::Complete(target.get());
-            eng::DOPunchScale(target.get(), glm::vec3(0.2f), 0.3f, 1, 1.0f).OnComplete([target] {
-                if (target) target->set_localScale(glm::vec3(1.0f));
-            });
-        });
-}
+void RunMainPanel::OnApplicationQuit() { flight_.LandAndSave(); }

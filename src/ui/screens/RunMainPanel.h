@@ -6,6 +6,7 @@
 #include "engine/Signal.h"
 #include "model/ICurrencyFlight.h"
 #include "ui/BasePanel.h"
+#include "ui/CurrencyFlight.h"
 
 #include <glm/vec3.hpp>
 
@@ -37,11 +38,6 @@ public:
     static constexpr int kRaisedCurrencyOrder = 999;
     static constexpr float kLoadSeconds = 1.5f;
     static constexpr float kCamSeconds = 0.5f;
-    static constexpr float kIconInterval = 0.02f;
-    static constexpr float kLandPause = 0.5f;
-    static constexpr float kScatterRadius = 150.0f;
-    static constexpr float kFlySeconds = 0.5f;
-    static constexpr std::string_view kCoinsSound{"一堆钱币时"};
 
     eng::Ref<eng::RectTransform> CurrencyTra;    // "Currency": a canvas of its own
     eng::Ref<eng::RectTransform> RootTra;        // "Root"
@@ -102,11 +98,6 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    struct Flight {
-        int id;
-        CurrencyType type;
-        float amount;
-    };
     struct Binding {
         eng::Ref<eng::Button> button;
         eng::Signal<>::Id id;
@@ -119,19 +110,10 @@ private:
     void SetCurrencyOrder(int order);
     // Closes the runner's screens, raises the loading bar and loads the scene.
     void LeaveFor(const std::string& scene);
-    eng::Routine IShowCurrency(int flightId, CurrencyType type, glm::vec3 startPos, int objNum);
-    void CreateCoinAnim(CurrencyType type, const glm::vec3& pos, eng::Transform* target);
-    void LandIcon(eng::Transform* icon, eng::Transform* target);
-    void ReturnIcon(eng::Transform* icon);
-    void Credit(int flightId);
-    void LandEverything();
-    void LandAndSave();
 
     std::vector<Binding> bindings_;
-    std::vector<Flight> flights_;
-    std::vector<eng::Ref<eng::Transform>> icons_;
+    CurrencyFlight flight_;
     eng::Ref<eng::Canvas> currencyCanvas_;
-    int nextFlight_ = 0;
     bool currencyRaised_ = false;
     bool subscribed_ = false;
     bool started_ = false;
