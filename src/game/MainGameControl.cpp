@@ -15,6 +15,7 @@
 #include "game/MainPlayer.h"
 #include "game/PlayerMoveContral.h"
 #include "game/ShootUnitInfo.h"
+#include "game/UnitShot.h"
 #include "model/DataContral.h"
 #include "model/LevelModel.h"
 #include "model/WorldModel.h"
@@ -263,23 +264,10 @@ void MainGameControl::ShootUnit(BaseUnit* unit) {
     if (!unit) return;
     if (BossPanel* panel = BossHud()) panel->RefreshUnitNum();
     eng::Transform* t = unit->transform();
-    eng::Random& r = eng::Engine::Get().random();
-    unit->gameObject()->SetActive(true);
-    t->SetParent(UnitPool.get());
-    t->set_localScale(glm::vec3(0.001f));
     const glm::vec3 mouth = mainPlayer && mainPlayer->MouthPoint ? mainPlayer->MouthPoint->position()
                             : Player                            ? Player->Pos()
                                                                 : glm::vec3(0.0f);
-    t->set_position(mouth);
-    t->set_rotation(eng::Transform::Euler({r.Range(0.0f, 360.0f), r.Range(0.0f, 360.0f), r.Range(0.0f, 360.0f)}));
-
-    auto aim = [&] { return Boss ? Boss->AttackPos() : mouth + glm::vec3(0.0f, 0.0f, BaseBoss::AttackLine); };
-    const glm::vec3 target = aim();
-    const float a = glm::distance(mouth, target) * 0.05f;
-    const glm::vec3 o = ToolManager::GetRandomPos_XY(a, a);
-    const float along = std::clamp(r.Range(0.6f, 0.8f), 0.0f, 1.0f);
-    const glm::vec3 p1 = mouth + (target - mouth) * along + glm::vec3(o.x, std::abs(o.y), o.z);
-    const glm::vec3 p2 = aim();
+    const auto [p1, p2] = UnitShot::Launch(*unit, UnitPool.get(), mouth, Boss.get());
 
     auto info = std::make_shared<ShootUnitInfo>();
     info->unit = unit;

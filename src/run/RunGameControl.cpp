@@ -10,6 +10,7 @@
 #include "engine/Tweens.h"
 #include "game/BaseBoss.h"
 #include "game/BaseUnit.h"
+#include "game/UnitShot.h"
 #include "model/DataContral.h"
 #include "model/RunGameModel.h"
 #include "present/AudioControl.h"
@@ -200,23 +201,10 @@ void RunGameControl::ShootUnit(BaseUnit* unit) {
     if (!unit) return;
     if (RunBossPanel* boss = RunControlScreen<RunBossPanel>()) boss->RefreshUnitNum();
     eng::Transform* t = unit->transform();
-    eng::Random& r = eng::Engine::Get().random();
-    unit->gameObject()->SetActive(true);
-    t->SetParent(UnitPool.get());
-    t->set_localScale(glm::vec3(0.001f));
     const glm::vec3 mouth = Player && Player->MouthPoint ? Player->MouthPoint->position()
                             : Player                     ? Player->Pos()
                                                          : glm::vec3(0.0f);
-    t->set_position(mouth);
-    t->set_rotation(eng::Transform::Euler({r.Range(0.0f, 360.0f), r.Range(0.0f, 360.0f), r.Range(0.0f, 360.0f)}));
-
-    auto aim = [&] { return Boss ? Boss->AttackPos() : mouth + glm::vec3(0.0f, 0.0f, BaseBoss::AttackLine); };
-    const glm::vec3 target = aim();
-    const float a = glm::distance(mouth, target) * 0.05f;
-    const glm::vec3 o = ToolManager::GetRandomPos_XY(a, a);
-    const float along = r.Range(0.6f, 0.8f);
-    const glm::vec3 p1 = mouth + (target - mouth) * along + glm::vec3(o.x, std::abs(o.y), o.z);
-    const glm::vec3 p2 = aim();
+    const auto [p1, p2] = UnitShot::Launch(*unit, UnitPool.get(), mouth, Boss.get());
 
     unit->AddTrail(std::min(unit->BoundBoxSize, 0.1f));
     eng::DOScale(t, unit->InitScale, 0.25f);
