@@ -126,22 +126,29 @@ TEST_F(TutorialTest, OnlyATapOnTheTargetPassesAndEndsTheSequence) {
     EXPECT_EQ(Overlay(), nullptr);
 }
 
-// The ad tutorial's tap reaches the extra-time button, which grants the buff without a video.
+// The ad tutorial's tap reaches the extra-time button, which grants the buff without a video,
+// also when no video is loaded and the button is greyed out for ordinary taps.
 TEST_F(TutorialTest, AdTutorialTapGrantsTheTimeBuffWithoutAVideo) {
-    SDKManager* sdk = ReadyBridge();
-    MainPanel* main = Open();
-    TutorialManager::ShowADTutorial();
-    Run(2.0);
-    // The button's pivot is its corner; the spotlight is on its middle.
-    const glm::vec2 middle = Center(main->TimeADBtn.get());
-    EXPECT_NEAR(Overlay()->FocusCenter.x, middle.x - 540.0f, 0.5f);
-    EXPECT_NEAR(Overlay()->FocusCenter.y, middle.y - 1170.0f, 0.5f);
-    Tap(middle);
-    Frames(2);
-    EXPECT_TRUE(main->HasTimeBuff);
-    EXPECT_FALSE(sdk->IsVideoPending());
-    EXPECT_EQ(Sent("adclick"), 0);
-    EXPECT_EQ(Overlay(), nullptr);
+    for (const bool videoReady : {false, true}) {
+        SCOPED_TRACE(videoReady ? "a video loaded" : "no video loaded");
+        SDKManager* sdk = videoReady ? ReadyBridge() : nullptr;
+        MainPanel* main = Open();
+        EXPECT_EQ(main->TimeADBtn->Btn->interactable(), videoReady);
+        TutorialManager::ShowADTutorial();
+        Run(2.0);
+        // The button's pivot is its corner; the spotlight is on its middle.
+        const glm::vec2 middle = Center(main->TimeADBtn.get());
+        EXPECT_NEAR(Overlay()->FocusCenter.x, middle.x - 540.0f, 0.5f);
+        EXPECT_NEAR(Overlay()->FocusCenter.y, middle.y - 1170.0f, 0.5f);
+        Tap(middle);
+        Frames(2);
+        EXPECT_TRUE(main->HasTimeBuff);
+        EXPECT_FALSE(sdk && sdk->IsVideoPending());
+        EXPECT_EQ(Sent("adclick"), 0);
+        EXPECT_EQ(Overlay(), nullptr);
+        ui->Close<MainPanel>(true);
+        Frames(1);
+    }
 }
 
 // A target that is not there ends the sequence instead of holding the player behind the overlay.
