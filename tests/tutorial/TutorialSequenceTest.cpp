@@ -1,6 +1,8 @@
 #include "TutorialFixture.h"
 
 #include "model/ModelHooks.h"
+#include "model/SkinModel.h"
+#include "ui/screens/NewSkinPanel.h"
 #include "ui/screens/SettingPanel.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +151,27 @@ TEST_F(TutorialTest, AdTutorialTapGrantsTheTimeBuffWithoutAVideo) {
         ui->Close<MainPanel>(true);
         Frames(1);
     }
+}
+
+// The new-skin offer that waits for the main screen does not open over a tutorial's spotlight (it
+// would cover the target): it comes once the lesson is done.
+TEST_F(TutorialTest, AWaitingSkinOfferOpensOnlyAfterTheTutorial) {
+    SkinModel& skins = *DataContral::Skin();
+    skins.Info->LastUnlockSkin = 3;
+    skins.Info->SkinState[3] = false;
+    World().Info->PlayNum = 4;
+    DataContral::playerData->ShowADTutorial = true;
+    ui->Add<SettingPanel>();  // the main screen opens under another screen, so the offer waits
+    MainPanel* main = Open();
+    ASSERT_NE(Overlay(), nullptr);
+    ui->Close<SettingPanel>(true);
+    Run(2.0);
+    EXPECT_EQ(ui->Get<NewSkinPanel>(), nullptr) << "not under the spotlight";
+    Tap(Center(main->TimeADBtn.get()));
+    Frames(3);
+    EXPECT_TRUE(main->HasTimeBuff);
+    EXPECT_EQ(Overlay(), nullptr);
+    EXPECT_NE(ui->Get<NewSkinPanel>(), nullptr) << "the offer follows the lesson";
 }
 
 // A target that is not there ends the sequence instead of holding the player behind the overlay.
