@@ -4,6 +4,7 @@
 #include "engine/Graphic.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/GuiSystem.h"
+#include "engine/Selectable.h"
 
 #include <algorithm>
 #include <utility>
@@ -28,6 +29,11 @@ void EventPermeate::OnPointer(eng::PointerEventType type, eng::PointerEventData&
 void EventPermeate::ClickTarget(eng::PointerEventData& data) {
     eng::GameObject* go = target.get();
     if (!go || !go->activeInHierarchy()) return;
+    // The lesson's tap always reaches the target, also one greyed out for ordinary taps (the
+    // extra-time button while no video is loaded); it is greyed again afterwards.
+    eng::Ref<eng::Selectable> selectable = go->GetComponent<eng::Selectable>();
+    const bool raised = selectable && !selectable->interactable();
+    if (raised) selectable->set_interactable(true);
     const auto& comps = go->components();
     // By index: a handler may add components.
     for (std::size_t i = 0; i < comps.size(); ++i) {
@@ -37,5 +43,6 @@ void EventPermeate::ClickTarget(eng::PointerEventData& data) {
             h->OnPointer(eng::PointerEventType::Click, data);
         }
     }
+    if (raised && selectable) selectable->set_interactable(false);
     if (std::function<void()> cb = std::exchange(ClickCB, nullptr)) cb();
 }

@@ -1,6 +1,8 @@
 #include "TutorialFixture.h"
 
 #include "model/ModelHooks.h"
+#include "model/SkinModel.h"
+#include "ui/screens/NewSkinPanel.h"
 #include "ui/screens/SettingPanel.h"
 
 #include <gtest/gtest.h>
@@ -126,22 +128,50 @@ TEST_F(TutorialTest, OnlyATapOnTheTargetPassesAndEndsTheSequence) {
     EXPECT_EQ(Overlay(), nullptr);
 }
 
-// The ad tutorial's tap reaches the extra-time button, which grants the buff without a video.
+// The ad tutorial's tap reaches the extra-time button, which grants the buff without a video,
+// also when no video is loaded and the button is greyed out for ordinary taps.
 TEST_F(TutorialTest, AdTutorialTapGrantsTheTimeBuffWithoutAVideo) {
-    SDKManager* sdk = ReadyBridge();
+    for (const bool videoReady : {false, true}) {
+        SCOPED_TRACE(videoReady ? "a video loaded" : "no video loaded");
+        SDKManager* sdk = videoReady ? ReadyBridge() : nullptr;
+        MainPanel* main = Open();
+        EXPECT_EQ(main->TimeADBtn->Btn->interactable(), videoReady);
+        TutorialManager::ShowADTutorial();
+        Run(2.0);
+        // The button's pivot is its corner; the spotlight is on its middle.
+        const glm::vec2 middle = Center(main->TimeADBtn.get());
+        EXPECT_NEAR(Overlay()->FocusCenter.x, middle.x - 540.0f, 0.5f);
+        EXPECT_NEAR(Overlay()->FocusCenter.y, middle.y - 1170.0f, 0.5f);
+        Tap(middle);
+        Frames(2);
+        EXPECT_TRUE(main->HasTimeBuff);
+        EXPECT_FALSE(sdk && sdk->IsVideoPending());
+        EXPECT_EQ(Sent("adclick"), 0);
+        EXPECT_EQ(Overlay(), nullptr);
+        ui->Close<MainPanel>(true);
+        Frames(1);
+    }
+}
+
+// The new-skin offer that waits for the main screen does not open over a tutorial's spotlight (it
+// would cover the target): it comes once the lesson is done.
+TEST_F(TutorialTest, AWaitingSkinOfferOpensOnlyAfterTheTutorial) {
+    SkinModel& skins = *DataContral::Skin();
+    skins.Info->LastUnlockSkin = 3;
+    skins.Info->SkinState[3] = false;
+    World().Info->PlayNum = 4;
+    DataContral::playerData->ShowADTutorial = true;
+    ui->Add<SettingPanel>();  // the main screen opens under another screen, so the offer waits
     MainPanel* main = Open();
-    TutorialManager::ShowADTutorial();
+    ASSERT_NE(Overlay(), nullptr);
+    ui->Close<SettingPanel>(true);
     Run(2.0);
-    // The button's pivot is its corner; the spotlight is on its middle.
-    const glm::vec2 middle = Center(main->TimeADBtn.get());
-    EXPECT_NEAR(Overlay()->FocusCenter.x, middle.x - 540.0f, 0.5f);
-    EXPECT_NEAR(Overlay()->FocusCenter.y, middle.y - 1170.0f, 0.5f);
-    Tap(middle);
-    Frames(2);
+    EXPECT_EQ(ui->Get<NewSkinPanel>(), nullptr) << "not under the spotlight";
+    Tap(Center(main->TimeADBtn.get()));
+    Frames(3);
     EXPECT_TRUE(main->HasTimeBuff);
-    EXPECT_FALSE(sdk->IsVideoPending());
-    EXPECT_EQ(Sent("adclick"), 0);
     EXPECT_EQ(Overlay(), nullptr);
+    EXPECT_NE(ui->Get<NewSkinPanel>(), nullptr) << "the offer follows the lesson";
 }
 
 // A target that is not there ends the sequence instead of holding the player behind the overlay.

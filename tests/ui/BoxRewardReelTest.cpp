@@ -243,4 +243,48 @@ TEST_F(BoxRewardReelTest, TheBossStageClosesTheReelAndAStoppedOnePaysItsPlainTak
     }
 }
 
+// A second slot box eaten while the reel is open gets its own reel once the first is taken; the
+// game stays held in between. A boss stage drops the one still waiting.
+TEST_F(BoxRewardReelTest, ASecondBoxEatenMeanwhileOpensItsReelAfterTheFirst) {
+    for (const bool boss : {false, true}) {
+        SCOPED_TRACE(boss ? "boss stage meanwhile" : "plain takes");
+        control = StartPlay(0);
+        ASSERT_NE(control, nullptr);
+        hud = Hud();
+        engine->random().Seed(kSeed400Coins);
+        BoxReward2Panel* first = static_cast<BoxReward2Panel*>(UIRoot::Inst->Add("BoxReward2Panel"));
+        ASSERT_NE(first, nullptr);
+        Frames(30, kFrame);
+        EXPECT_EQ(UIRoot::Inst->Add("BoxReward2Panel"), first) << "the open reel is re-shown";
+        first->CloseBtnCB();
+        EXPECT_EQ(Reel(), first) << "a tap while it spins takes nothing";
+        RunToStop(first);
+        const float before = Coins();
+        if (boss) {
+            control->EnterBoss();
+            Frames(2, kFrame);
+            EXPECT_EQ(Reel(), nullptr) << "no reel over the boss stage";
+            Run(4.0);
+            EXPECT_FLOAT_EQ(Coins(), before + 400.0f) << "the stopped one pays its plain take";
+            continue;
+        }
+        first->CloseBtnCB();
+        BoxReward2Panel* second = Reel();
+        ASSERT_NE(second, nullptr) << "the second box's reel";
+        EXPECT_NE(second, first);
+        EXPECT_FALSE(second->IsFinish);
+        Frames(2, kFrame);
+        EXPECT_TRUE(hud->IsPause);
+        EXPECT_FALSE(Steering());
+        RunToStop(second);
+        const float reward = second->CurrentReward().RewardType == BoxRewardType::Coin ? second->CurrentReward().Value : 0.0f;
+        second->CloseBtnCB();
+        EXPECT_EQ(Reel(), nullptr) << "two boxes, two reels";
+        EXPECT_FALSE(hud->IsPause);
+        EXPECT_TRUE(Steering());
+        Run(4.0);
+        EXPECT_FLOAT_EQ(Coins(), before + 400.0f + reward);
+    }
+}
+
 }  // namespace

@@ -147,6 +147,7 @@ void BoxReward2Panel::Update() {
     if (taken_) return;
     const BaseGameControl* game = BaseGameControl::Inst;
     if (game && game->BossStage() && !videoPending_) {
+        waitingReels_ = 0;
         // No reel over the boss stage; a reward already shown is still paid.
         if (IsFinish) {
             Take(1.0f, false);
@@ -234,4 +235,15 @@ void BoxReward2Panel::Close() {
     slowing_.Kill();
     BasePanel::Close();
     ReleaseGame();
+    const BaseGameControl* game = BaseGameControl::Inst;
+    if (waitingReels_ > 0 && UIRoot::Inst && game && !game->IsEndGame && !game->BossStage()) {
+        if (auto* next = dynamic_cast<BoxReward2Panel*>(UIRoot::Inst->Add(kTypeName))) next->waitingReels_ = waitingReels_ - 1;
+    }
+}
+
+void BoxReward2Panel::Show() {
+    // The first show is the opening; a later one is another box eaten meanwhile.
+    if (shown_ && !taken_) ++waitingReels_;
+    shown_ = true;
+    BasePanel::Show();
 }

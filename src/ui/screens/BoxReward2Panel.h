@@ -27,7 +27,8 @@ class GamePanel;
 // The stop is found where an item's centre crosses the middle between two frames (and snapped
 // there), so the reel stops at any frame rate. One choice, paid once; while the video is out
 // nothing else is taken, and an answer that comes after the panel went pays nothing. A boss
-// stage that begins while it is open closes it (paying the plain take of a stopped reel).
+// stage that begins while it is open closes it (paying the plain take of a stopped reel). A box
+// eaten while it is open re-shows it; that box's own reel follows once this one is taken.
 class BoxReward2Panel : public BasePanel {
 public:
     static constexpr std::string_view kTypeName{"BoxReward2Panel"};
@@ -66,6 +67,7 @@ public:
     void GetBtnCB();
     void CloseBtnCB() override;
     void Close() override;
+    void Show() override;
 
     // The reward the reel stopped on (reel index modulo seven).
     const BoxReward& CurrentReward() const;
@@ -94,6 +96,8 @@ private:
     bool taken_ = false;
     bool videoPending_ = false;
     bool holding_ = false;
+    bool shown_ = false;
+    int waitingReels_ = 0;  // boxes eaten while this reel was open
     eng::Ref<GamePanel> hud_;
     eng::Ref<eng::Button> getButton_;
     eng::Signal<>::Id getClick_ = 0;

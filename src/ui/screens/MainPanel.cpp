@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -61,6 +62,25 @@ std::string PlusAmount(float value) {
 
 void OpenByName(std::string_view name) {
     if (UIRoot::Inst) UIRoot::Inst->Add(name);
+}
+
+// The new-skin offer as a back event. When it runs, the skin may have been unlocked meanwhile, and
+// a screen that has closed since offers nothing (its successor queues its own). Over a tutorial's
+// spotlight it would hide the target, so it waits for the next return instead.
+std::function<void()> MainNewSkinOffer(eng::Ref<MainPanel> self, int skin) {
+    return [self, skin] {
+        if (!self || !UIRoot::Inst) return;
+        const WorldModel* world = DataContral::CurrentWorld();
+        const SkinModel* now = world ? world->Skin.get() : nullptr;
+        if (!now || now->LastUnlockSkin() != skin) return;
+        const SkinItemModel* m = now->GetItemModel(skin);
+        if (!m || m->IsUnlock()) return;
+        if (ModelHooks::IsShowingTutorial()) {
+            UIRoot::Inst->BackEvts.push(MainNewSkinOffer(self, skin));
+            return;
+        }
+        OpenByName("NewSkinPanel");
+    };
 }
 
 }  // namespace
@@ -242,17 +262,7 @@ void MainPanel::QueueNewSkinOffer() {
     const int skin = skins->LastUnlockSkin();
     const SkinItemModel* model = skin > 0 ? skins->GetItemModel(skin) : nullptr;
     if (!model || model->IsUnlock()) return;
-    // Queued once by this screen; when it runs, the skin may have been unlocked meanwhile, and a
-    // screen that has closed since offers nothing (its successor queues its own).
-    UIRoot::Inst->AddBackEvts([self = eng::Ref<MainPanel>(this), skin] {
-        if (!self) return;
-        const WorldModel* world = DataContral::CurrentWorld();
-        const SkinModel* now = world ? world->Skin.get() : nullptr;
-        if (!now || now->LastUnlockSkin() != skin) return;
-        const SkinItemModel* m = now->GetItemModel(skin);
-        if (!m || m->IsUnlock()) return;
-        OpenByName("NewSkinPanel");
-    });
+    UIRoot::Inst->AddBackEvts(MainNewSkinOffer(eng::Ref<MainPanel>(this), skin));
 }
 
 void MainPanel::StartBtnCB() {
