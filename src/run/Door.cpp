@@ -57,7 +57,11 @@ void Door::Trigger() {
 void Door::Reward() {
     taken_ = rewarded_ = true;
     if (Door* near = NearDoor.get()) near->taken_ = true;
-    if (RunGameControl* control = RunGameControl::Inst; control && control->Player) control->Player->AdjustLV(Value, 0);
+    if (RunGameControl* control = RunGameControl::Inst; control && control->Player) {
+        control->Player->AdjustLV(Value, 0);
+        // The bar starts again at 0 even when the level stays, which no level change reports.
+        control->Player->RefreshUI();
+    }
     if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX(Value <= 0 ? "减门" : "加门");
     Hide();
     if (Door* near = NearDoor.get()) near->Hide();

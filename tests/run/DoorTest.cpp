@@ -2,7 +2,11 @@
 
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/Slider.h"
 #include "run/RandomDoor.h"
+#include "ui/ProgressUI.h"
+#include "ui/UIRoot.h"
+#include "ui/screens/RunGamePanel.h"
 
 namespace {
 
@@ -51,6 +55,24 @@ TEST_F(DoorTest, ADoorBelowLevelOneEndsTheRunAtOnceAsALoss) {
     EXPECT_FALSE(Control()->Result());
     EXPECT_FALSE(Control()->BossStage());
     EXPECT_LT(RunnerPos().z, 11.5f);
+}
+
+// A door sets the experience to 0 even when the level stays (a "-0" door, a gain at the top
+// level): the HUD's bar and the size progress the boss fight reads follow it at once.
+TEST_F(DoorTest, TakingADoorShowsTheExperienceItLeft) {
+    StartTrack({Object("Door", "Zero", 0, 8, {{"Value", 0}})},
+               Json::array({{{"Name", "cookie"}, {"Model", "cookie"}, {"SizeLV", 1}, {"Position", {0, 0.2, 4}}}}));
+    auto* hud = UIRoot::Inst ? UIRoot::Inst->Get<RunGamePanel>() : nullptr;
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(RunPast(6));
+    ASSERT_EQ(Runner()->SizeLV, 1);
+    ASSERT_GT(Runner()->CurrentEXP, 0.0f);
+    ASSERT_GT(hud->ExpProgress, 0.0f);
+    ASSERT_TRUE(RunPast(9));
+    EXPECT_FLOAT_EQ(Runner()->CurrentEXP, 0.0f);
+    EXPECT_FLOAT_EQ(hud->ExpProgress, 0.0f);
+    ASSERT_TRUE(hud->EXPProgress && hud->EXPProgress->ProgressValueSld);
+    EXPECT_FLOAT_EQ(hud->EXPProgress->ProgressValueSld->value(), 0.0f);
 }
 
 // Video doors and authored-number doors: what a run through them does.
