@@ -252,11 +252,12 @@ std::optional<int> App::Start() {
             return Fail(2, fmt::format("--map: no map named '{}' in {}", opt_.map, maps.string()));
         BaseGameControl::MapOverride = "Map/" + opt_.map;
     }
+    RunGameControl::TrackOverride.clear();
     if (!opt_.track.empty()) {
         if (const std::string problem = TrackTemplates::CheckNamed(engine_->resources().root(), opt_.track); !problem.empty())
             return Fail(2, "--track: " + problem);
+        RunGameControl::TrackOverride = opt_.track;
     }
-    RunGameControl::TrackOverride = opt_.track;
     const std::string scene = fallback_ ? std::string(Const::MainScene) : opt_.scene;
     if (!engine_->HasScene(scene)) {
         return Fail(2, fmt::format("--scene: no scene named '{}' (the registered scenes: {})", scene,
