@@ -13,7 +13,9 @@
 #include "core/GameSupport.h"
 #include "game/BaseGameControl.h"
 #include "game/GameScenes.h"
+#include "run/RunGameControl.h"
 #include "run/RunScenes.h"
+#include "run/TrackTemplates.h"
 #include "core/OfflineControl.h"
 #include "engine/AdSystem.h"
 #include "engine/AudioSystem.h"
@@ -26,6 +28,7 @@
 #include "engine/UITemplate.h"
 #include "model/DataContral.h"
 #include "model/MemorySaveStore.h"
+#include "model/RunGameModel.h"
 #include "model/WorldModel.h"
 #include "model/SaveStoreOver.h"
 #include "platform/AudioDeviceSdl.h"
@@ -249,6 +252,12 @@ std::optional<int> App::Start() {
             return Fail(2, fmt::format("--map: no map named '{}' in {}", opt_.map, maps.string()));
         BaseGameControl::MapOverride = "Map/" + opt_.map;
     }
+    RunGameControl::TrackOverride.clear();
+    if (!opt_.track.empty()) {
+        if (const std::string problem = TrackTemplates::CheckNamed(engine_->resources().root(), opt_.track); !problem.empty())
+            return Fail(2, "--track: " + problem);
+        RunGameControl::TrackOverride = opt_.track;
+    }
     const std::string scene = fallback_ ? std::string(Const::MainScene) : opt_.scene;
     if (!engine_->HasScene(scene)) {
         return Fail(2, fmt::format("--scene: no scene named '{}' (the registered scenes: {})", scene,
@@ -324,7 +333,15 @@ bool App::StartDirect(std::string* error) {
 std::string App::CheckLevelOption() {
     if (opt_.level == 0 && opt_.lastLevel == 0) return {};
     if (!DataContral::CurrentWorld()) {
-        return "--level and --levels need the data before the first frame: give --scene Play (or --balance)";
+        return "--level and --levels need the data before the first frame: give --scene Play or RunPlay (or --balance)";
+    }
+    if (opt_.scene == "RunPlay" && !opt_.balance && opt_.level > 0) {
+        // The runner's levels have no last one: its tracks repeat.
+        RunGameModel* run = DataContral::RunGame();
+        if (!run) return "--level: the profile has no runner progress";
+        run->BaseInfo->Level = opt_.level - 1;
+        DataContral::SaveData();
+        return {};
     }
     const int levels = static_cast<int>(DataContral::CurrentWorld()->Levels.size());
     if (opt_.level > levels) return fmt::format("--level: there are levels 1 to {}, got {}", levels, opt_.level);

@@ -72,14 +72,17 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
     app.add_option("--script", opt.script,
                    "run the commands of this file, one a line, then exit: status 0 when every line succeeded, 1 at the "
                    "first that failed (the commands: docs/architecture.md, Automation)");
-    app.add_option("--scene", opt.scene, "start in this registered scene instead of the boot S0: Play, TutorialPlay, the UI demo Demo or the model kit Props");
+    app.add_option("--scene", opt.scene, "start in this registered scene instead of the boot S0: Play, TutorialPlay, the runner RunPlay, the UI demo Demo or the model kit Props");
     app.add_option("--map", opt.map,
                    "play on this map from resources/Maps, e.g. Map_Test (default: the level's own map Map_<index>, "
                    "and Map_Tutorial in TutorialPlay)");
+    app.add_option("--track", opt.track,
+                   "play the runner on this track from resources/Tracks, e.g. Track_Test (default: the runner level's own "
+                   "track, Track_1 to Track_4 in turn)");
     app.add_flag("--autoplay", opt.autoplay, "start with the bot steering and answering prompts");
     app.add_option("--level", opt.level,
                    "start on this level (1-based); this changes the profile: its current level becomes N and the "
-                   "level's upgrades start afresh")
+                   "level's upgrades start afresh; with --scene RunPlay the runner level becomes N instead")
         ->check(kWholePositive);
     app.add_flag("--balance", opt.balance,
                  "print the balance report: the bot plays every level (fresh profiles and campaigns) and every map "

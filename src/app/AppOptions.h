@@ -20,8 +20,9 @@ struct AppOptions {
     std::string scene = "S0";
     std::string privacyUrl;  // empty: the game settings file's
     std::string map;  // empty: the level's own map (the tutorial scene: the tutorial map)
+    std::string track;  // empty: the runner level's own track
     bool autoplay = false;
-    int level = 0;  // 1-based level to start on; 0: the save's own
+    int level = 0;  // 1-based level to start on (with the scene RunPlay: the runner level); 0: the save's own
     // The balance report: games per level and mode, and the levels it covers (1-based, inclusive;
     // 0: every level).
     bool balance = false;

@@ -69,6 +69,7 @@ void RunControlSendEnd(bool result) {
 }  // namespace
 
 std::string RunGameControl::TrackPath() {
+    if (!TrackOverride.empty()) return TrackPrefix + TrackOverride;
     const auto& names = DataContral::Config.LVPrefabNameList;
     if (names.empty()) return {};
     int n = DataContral::TestLv;

@@ -22,6 +22,8 @@ public:
     static constexpr const char* TrackPrefix = "RunGame/Map/";
 
     inline static RunGameControl* Inst = nullptr;  // cleared when it is destroyed
+    // A track name played instead of the level's (the command line's --track); empty: none.
+    inline static std::string TrackOverride;
 
     eng::Ref<eng::Transform> Map;  // the instantiated track
     eng::Ref<RunPlayer> Player;    // on the child "RunPlayer"
@@ -32,8 +34,9 @@ public:
     bool IsEndGame = false;
     bool IsStartGame = false;
 
-    // The track template of the current runner level: TestLv when set, else the level index
-    // modulo the number of tracks, so the tracks repeat in order. Empty without any track name.
+    // The track template of the current runner level: TrackOverride when set, else TestLv when
+    // set, else the level index modulo the number of tracks, so the tracks repeat in order.
+    // Empty without any track name.
     static std::string TrackPath();
 
     void Init();

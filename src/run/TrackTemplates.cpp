@@ -18,6 +18,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 using Json = nlohmann::json;
 
@@ -96,11 +97,32 @@ std::string CheckTrackObject(const Json& object, std::size_t index) {
     return {};
 }
 
-std::string ReadTrackFile(const std::filesystem::path& file) {
+// The file's track, or null with what is wrong when it is no valid track.
+Json LoadTrackFile(const std::filesystem::path& file, std::string* problem) {
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
-    return text.str();
+    Json track = Json::parse(text.str(), nullptr, false);
+    if (track.is_discarded()) {
+        *problem = fmt::format("track file {} is not valid JSON", file.string());
+        return nullptr;
+    }
+    if (std::string error = TrackTemplates::Validate(track); !error.empty()) {
+        *problem = fmt::format("track file {}: {}", file.string(), error);
+        return nullptr;
+    }
+    return track;
+}
+
+// The .json files of the folder, sorted; none when it is no folder.
+std::vector<std::filesystem::path> TrackFiles(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 void PlaceTrackNode(eng::Transform* t, const Json& node) {
@@ -201,23 +223,30 @@ int TrackTemplates::RegisterFolder(eng::Resources& resources) {
         eng::Log::Warning("tracks: no folder {}", dir.string());
         return 0;
     }
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
     int registered = 0;
-    for (const auto& file : files) {
-        const Json track = Json::parse(ReadTrackFile(file), nullptr, false);
-        if (track.is_discarded()) {
-            eng::Log::Error("track file {} is not valid JSON; not registered", file.string());
-            continue;
-        }
-        if (std::string error = Validate(track); !error.empty()) {
-            eng::Log::Error("track file {}: {}; not registered", file.string(), error);
+    for (const auto& file : TrackFiles(dir)) {
+        std::string problem;
+        const Json track = LoadTrackFile(file, &problem);
+        if (track.is_null()) {
+            eng::Log::Error("{}; not registered", problem);
             continue;
         }
         registered += Register(resources, file.stem().string(), track);
     }
     return registered;
+}
+
+std::string TrackTemplates::CheckNamed(const std::filesystem::path& resourceRoot, const std::string& name) {
+    const std::filesystem::path dir = resourceRoot / kFolder;
+    const std::filesystem::path file = dir / (name + ".json");
+    std::error_code ec;
+    if (name.empty() || name.find('/') != std::string::npos || !eng::Resources::IsSafePath(name) ||
+        !std::filesystem::is_regular_file(file, ec)) {
+        std::vector<std::string> names;
+        for (const auto& f : TrackFiles(dir)) names.push_back(f.stem().string());
+        return fmt::format("no track named '{}' in {} (the tracks: {})", name, dir.string(),
+                           names.empty() ? std::string("none") : fmt::format("{}", fmt::join(names, ", ")));
+    }
+    std::string problem;
+    return LoadTrackFile(file, &problem).is_null() ? problem : std::string();
 }

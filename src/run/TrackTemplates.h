@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ public:
     // unit materials and model kit they need); a file that is no valid track is logged with its
     // path and left out. Returns the number registered.
     static int RegisterFolder(eng::Resources& resources);
+    // Empty when "<resourceRoot>/Tracks/<name>.json" is a track that can be played, else why not:
+    // no such file (naming the tracks there) or what is wrong with it.
+    static std::string CheckNamed(const std::filesystem::path& resourceRoot, const std::string& name);
     // Registers "RunGame/Map/<name>" from a parsed track; false, logged, when it is not valid.
     static bool Register(eng::Resources& resources, const std::string& name, const nlohmann::json& track);
     // Empty when the track can be built and keeps to the track's rules, else what is wrong,

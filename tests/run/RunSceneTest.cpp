@@ -39,7 +39,8 @@ TEST_F(RunSceneTest, OnlyTheRunnersBodyMeetsTheTriggerLayer) {
     EXPECT_FALSE(eng::Physics::GetIgnoreLayerCollision(GameLayers::RunTrigger, GameLayers::RunTrigger));
 }
 
-// Tracks repeat in order once every name has been played; a test level overrides the index.
+// Tracks repeat in order once every name has been played; a test level overrides the index and a
+// track named on the command line overrides both.
 TEST_F(RunSceneTest, TrackPathFollowsTheRunnerLevel) {
     DataContral::Config.LVPrefabNameList = {"A", "B", "C", "D"};
     struct Case {
@@ -52,6 +53,9 @@ TEST_F(RunSceneTest, TrackPathFollowsTheRunnerLevel) {
         DataContral::TestLv = c.testLv;
         EXPECT_EQ(RunGameControl::TrackPath(), c.path) << "level " << c.level << " test " << c.testLv;
     }
+    RunGameControl::TrackOverride = "Track_Test";
+    EXPECT_EQ(RunGameControl::TrackPath(), "RunGame/Map/Track_Test") << "the command line's track wins";
+    RunGameControl::TrackOverride.clear();
     DataContral::Config.LVPrefabNameList.clear();
     EXPECT_EQ(RunGameControl::TrackPath(), "");
 }

@@ -15,6 +15,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -143,4 +147,40 @@ TEST_F(TrackTemplatesTest, ValidateNamesWhatIsWrong) {
     }
     EXPECT_FALSE(TrackTemplates::Register(engine->resources(), "Broken", Json::array()));
     EXPECT_TRUE(ErrorContains("track Broken: a track is a JSON object; not registered"));
+}
+
+// What the command line's --track is told about a name: nothing for a playable file, else why not.
+TEST_F(TrackTemplatesTest, CheckNamedSaysWhyATrackCannotBePlayed) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("trackcheck-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    EXPECT_EQ(TrackTemplates::CheckNamed(root, "Good"), "no track named 'Good' in " + (root / "Tracks").string() + " (the tracks: none)");
+    std::filesystem::create_directories(root / "Tracks");
+    std::ofstream(root / "Tracks" / "Good.json") << SmallTrack().dump();
+    std::ofstream(root / "Tracks" / "Torn.json") << "{\"Length\": 150,";
+    Json noEnd = SmallTrack();
+    noEnd["Objects"].erase(0);
+    std::ofstream(root / "Tracks" / "NoEnd.json") << noEnd.dump();
+    std::ofstream(root / "Good.json") << SmallTrack().dump();  // beside the folder, not in it
+
+    const std::string tracks = " in " + (root / "Tracks").string() + " (the tracks: Good, NoEnd, Torn)";
+    const struct {
+        const char* name;
+        std::string problem;
+    } cases[] = {
+        {"Good", ""},
+        {"Torn", "track file " + (root / "Tracks" / "Torn.json").string() + " is not valid JSON"},
+        {"NoEnd", "track file " + (root / "Tracks" / "NoEnd.json").string() + ": a track needs one End and one RewardArea"},
+        {"Missing", "no track named 'Missing'" + tracks},
+        {"../Good", "no track named '../Good'" + tracks},
+        {"", "no track named ''" + tracks},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TrackTemplates::CheckNamed(root, c.name), c.problem) << c.name;
+    std::filesystem::remove_all(root);
+}
+
+// The test track is shipped and registered like the others but never played on its own.
+TEST_F(TrackTemplatesTest, TheTestTrackShipsOutsideThePlayedList) {
+    EXPECT_EQ(TrackTemplates::CheckNamed(SLIME_RESOURCE_DIR, "Track_Test"), "");
+    const auto& names = DataContral::Config.LVPrefabNameList;
+    EXPECT_EQ(std::find(names.begin(), names.end(), "Track_Test"), names.end());
 }

@@ -38,6 +38,14 @@ const std::vector<std::string>& Extras() {
     return extras;
 }
 
+Json TrackObj(const char* type, const std::string& name, double x, double z) {
+    Json o;
+    o["Type"] = type;
+    o["Name"] = name;
+    o["Position"] = Vec(x, 0, z);
+    return o;
+}
+
 class TrackBuilder {
 public:
     TrackBuilder(const TrackGenerator::Theme& theme) : theme_(theme), rng_(theme.seed) {}
@@ -77,13 +85,7 @@ public:
     }
 
 private:
-    Json Obj(const char* type, const std::string& name, double x, double z) {
-        Json o;
-        o["Type"] = type;
-        o["Name"] = name;
-        o["Position"] = Vec(x, 0, z);
-        return o;
-    }
+    Json Obj(const char* type, const std::string& name, double x, double z) { return TrackObj(type, name, x, z); }
     std::string Next(const char* base) { return std::string(base) + "_" + std::to_string(++counter_); }
 
     void Food(const std::string& kind, int level, double x, double z) {
@@ -189,6 +191,56 @@ private:
     Json objects_ = Json::array();
 };
 
+// The automation's track, laid by hand so each case stands alone in a lane (x -1.25 left, 1.25
+// right): on the right a +1 door, then a -3 door that ends a level-2 run; on the left the pair
+// +3 / -2 (its -2 on the right), a door of 0, spikes that hit twice and a slowing belt across the
+// track, then a little food before the end.
+Json TestTrack() {
+    constexpr double kLeft = -kDoorX, kRight = kDoorX;
+    auto door = [](const char* name, double x, double z, int value) {
+        Json d = TrackObj("Door", name, x, z);
+        d["Value"] = value;
+        return d;
+    };
+    Json objects = Json::array({door("StepUp", kRight, 10, 1), door("DropOut", kRight, 20, -3), door("PairPlus", kLeft, 32, 3),
+                                door("PairMinus", kRight, 32, -2), door("Zero", kLeft, 46, 0)});
+    Json spikes = TrackObj("Trap", "Spikes", kLeft, 60);
+    spikes["HurtNum"] = -5;
+    spikes["BackNum"] = 2;
+    objects.push_back(spikes);
+    Json belt = TrackObj("ConveyerBelt", "SlowBelt", 0, 76);
+    belt["SpeedMultiple"] = 0.5;
+    belt["Length"] = 8.0;
+    objects.push_back(belt);
+    Json end = TrackObj("End", "End", 0, 134);
+    end["Size"] = Vec(2 * TrackGenerator::kHalfWidth, 4, 1);
+    objects.push_back(end);
+    objects.push_back(TrackObj("RewardArea", "RewardArea", 0, 146));
+
+    Json units = Json::array();
+    for (int i = 0; i < 6; ++i) {
+        Json u;
+        u["Name"] = "candy";
+        u["Model"] = "candy";
+        u["SizeLV"] = 1;
+        u["Position"] = Vec(kLeft, 0, 88 + i * 1.6);
+        u["Rotation"] = Vec(0, 0, 0);
+        u["Scale"] = Vec(kFoodScale, kFoodScale, kFoodScale);
+        units.push_back(u);
+    }
+    Json track;
+    track["Name"] = TrackGenerator::kTestTrack;
+    track["Length"] = 150;
+    track["HalfWidth"] = TrackGenerator::kHalfWidth;
+    track["PlayerPos"] = Vec(0, 0, 0);
+    track["Ground"] = Vec(0.82, 0.84, 0.88);
+    track["Edge"] = Vec(0.45, 0.48, 0.55);
+    track["Foods"] = Json::array({"candy"});
+    track["Units"] = units;
+    track["Objects"] = objects;
+    return track;
+}
+
 }  // namespace
 
 const std::vector<TrackGenerator::Theme>& TrackGenerator::Themes() {
@@ -204,10 +256,12 @@ const std::vector<TrackGenerator::Theme>& TrackGenerator::Themes() {
 std::vector<std::string> TrackGenerator::TrackNames() {
     std::vector<std::string> names;
     for (const Theme& t : Themes()) names.push_back(t.name);
+    names.push_back(kTestTrack);
     return names;
 }
 
 Json TrackGenerator::Generate(const std::string& name) {
+    if (name == kTestTrack) return TestTrack();
     for (const Theme& t : Themes()) {
         if (t.name == name) return TrackBuilder(t).Build();
     }

@@ -12,6 +12,8 @@
 class TrackGenerator {
 public:
     static constexpr double kHalfWidth = 2.5;
+    // The fixed track the scenario scripts play (--track); the runner never picks it itself.
+    static constexpr const char* kTestTrack = "Track_Test";
 
     struct Theme {
         std::string name;
@@ -23,6 +25,7 @@ public:
     };
 
     static const std::vector<Theme>& Themes();
+    // The themes' tracks, then the test track.
     static std::vector<std::string> TrackNames();
     // One track of TrackNames(); throws std::runtime_error for an unknown name.
     static nlohmann::ordered_json Generate(const std::string& name);

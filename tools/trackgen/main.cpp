@@ -1,6 +1,6 @@
 // trackgen: writes the runner's tracks from fixed seeds.
 //   trackgen OUT_DIR
-// Writes Track_1.json .. Track_4.json into OUT_DIR, so `trackgen content/tracks` updates the
+// Writes Track_1.json .. Track_4.json and Track_Test.json into OUT_DIR, so `trackgen content/tracks` updates the
 // committed tracks. Exit status 1 when a track cannot be made or written, 2 for usage.
 #include "TrackGenerator.h"
 

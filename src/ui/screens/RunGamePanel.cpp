@@ -9,6 +9,8 @@
 #include "engine/WidgetLookup.h"
 #include "model/DataContral.h"
 #include "model/RunGameModel.h"
+#include "run/RunGameControl.h"
+#include "run/RunMoveContral.h"
 #include "ui/ProgressUI.h"
 #include "ui/screens/ScreenTemplates.h"
 
@@ -27,6 +29,18 @@ void RunGamePanel::Init() {
     LVTmp = WidgetLookup::Find<eng::Text>(t, "Root/PlayerInfo/LV");
     if (EXPProgressImg) EXPProgress = ScreenTemplates::Widget<ProgressUI>(*EXPProgressImg->gameObject());
     if (BigImg) BigImg->gameObject()->SetActive(false);
+    HintTra = WidgetLookup::Find<eng::RectTransform>(t, "Hint");
+    if (HintTra) HintTra->gameObject()->SetActive(false);
+}
+
+void RunGamePanel::Update() {
+    if (hintDone_ || !HintTra) return;
+    const RunGameControl* control = RunGameControl::Inst;
+    if (!control || !control->IsStartGame) return;
+    // The slime stands still after Start until a finger is held: say so until one comes.
+    const RunMoveContral* move = RunMoveContral::Inst();
+    hintDone_ = control->IsEndGame || (move && move->HasInput);
+    HintTra->gameObject()->SetActive(!hintDone_);
 }
 
 float RunGamePanel::SizeProgress(float lv, float currentExp, float maxExp, float targetLV) {

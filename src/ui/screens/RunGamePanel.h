@@ -12,7 +12,8 @@ class Text;
 }  // namespace eng
 class ProgressUI;
 
-// The runner's HUD: the slime's level and experience bar and the level-up banner. It also keeps
+// The runner's HUD: the slime's level and experience bar, the level-up banner and the hint to
+// hold a finger down, shown from Start until the first finger lands. It also keeps
 // the run's size progress toward the runner level's target size, which the boss HUD and the
 // results read (it stays open, hidden, through the boss stage).
 class RunGamePanel : public BasePanel {
@@ -27,9 +28,11 @@ public:
     eng::Ref<eng::Image> BigImg;                  // "Root/Big": the level-up banner
     eng::Ref<eng::Text> LVTmp;                    // "Root/PlayerInfo/LV"
     eng::Ref<ProgressUI> EXPProgress;             // the bar's widget
+    eng::Ref<eng::RectTransform> HintTra;         // "Hint": "按住屏幕拖动" under the slime
     float ExpProgress = 0;                        // 0..1 toward the runner level's target size
 
     void Init() override;
+    void Update() override;
 
     void RefreshProgress(float lv, float currentExp, float maxExp);
     // The banner pops and fades; nothing while it is already showing.
@@ -42,4 +45,6 @@ public:
 
 private:
     eng::Routine ILevelUp();
+
+    bool hintDone_ = false;  // the first finger came: the hint stays hidden
 };
