@@ -352,8 +352,10 @@ void ExtractCardsPanel::Close() {
         EvtDispatcher::RemoveListener(Events::OnEquipSleepOver, EvtListener(this, &ExtractCardsPanel::OnEquipSleepOver));
         subscribed_ = false;
     }
-    // Left during an opening: the music comes back and the set's clock runs again.
+    // Left during an opening: the music comes back and the set's clock runs again. At quit the
+    // models go before the screens, so only a model still current is touched.
     RestoreMusic();
-    if (Equip) Equip->IsTimePause = false;
+    if (EquipModel* equip = DataContral::Equip(); equip && equip == Equip) equip->IsTimePause = false;
+    Equip = nullptr;
     BottomPanel::Close();
 }
