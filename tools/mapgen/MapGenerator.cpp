@@ -431,20 +431,3 @@ Json MapGenerator::Generate(const std::string& name) const {
     }
     return Room(plan, std::move(curve), top).Build();
 }
-
-std::string MapGenerator::ToText(const Json& map) {
-    std::string text = "{\n";
-    std::size_t i = 0;
-    for (const auto& [key, value] : map.items()) {
-        text += " \"" + key + "\": ";
-        if (value.is_array() && !value.empty() && value[0].is_object()) {
-            text += "[\n";
-            for (std::size_t j = 0; j < value.size(); ++j) text += "  " + value[j].dump() + (j + 1 < value.size() ? ",\n" : "\n");
-            text += " ]";
-        } else {
-            text += value.dump();
-        }
-        text += ++i < map.size() ? ",\n" : "\n";
-    }
-    return text + "}\n";
-}

@@ -17,9 +17,6 @@ public:
     static std::vector<std::string> MapNames();
     // One map of MapNames(); throws std::runtime_error when its units cannot be placed.
     nlohmann::ordered_json Generate(const std::string& name) const;
-    // The file text: top-level keys one a line, one line per decor and unit, so a change shows
-    // as a few lines in a diff.
-    static std::string ToText(const nlohmann::ordered_json& map);
 
     // The highest size level a game on map mapId can reach (tutorial: -1), capped at the top level.
     int TopLevel(int mapId) const;

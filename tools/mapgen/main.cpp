@@ -3,29 +3,15 @@
 // Writes Map_0.json .. Map_4.json and Map_Tutorial.json into OUT_DIR from the design tables in
 // TABLE_DIR (default OUT_DIR/../tables), so `mapgen content/maps` updates the committed maps.
 // Exit status 1 when a table cannot be read or a map cannot be made or written, 2 for usage.
+#include "ContentFile.h"
 #include "MapGenerator.h"
 
 #include "config/GameConfigurationsImporter.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
-
-namespace {
-bool WriteFile(const std::filesystem::path& target, const std::string& text) {
-    const std::filesystem::path temp = target.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary);
-        out << text;
-        if (!out) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    return !ec;
-}
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
@@ -53,7 +39,7 @@ int main(int argc, char** argv) {
         try {
             const nlohmann::ordered_json map = generator.Generate(name);
             const std::filesystem::path target = outDir / (name + ".json");
-            if (!WriteFile(target, MapGenerator::ToText(map))) {
+            if (!ContentFile::Write(target, ContentFile::ToText(map))) {
                 std::fprintf(stderr, "mapgen: map %s: cannot write %s\n", name.c_str(), target.string().c_str());
                 status = 1;
                 continue;

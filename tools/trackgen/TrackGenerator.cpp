@@ -267,20 +267,3 @@ Json TrackGenerator::Generate(const std::string& name) {
     }
     throw std::runtime_error("no track named " + name);
 }
-
-std::string TrackGenerator::ToText(const Json& track) {
-    std::string text = "{\n";
-    std::size_t i = 0;
-    for (const auto& [key, value] : track.items()) {
-        text += " \"" + key + "\": ";
-        if (value.is_array() && !value.empty() && value[0].is_object()) {
-            text += "[\n";
-            for (std::size_t j = 0; j < value.size(); ++j) text += "  " + value[j].dump() + (j + 1 < value.size() ? ",\n" : "\n");
-            text += " ]";
-        } else {
-            text += value.dump();
-        }
-        text += ++i < track.size() ? ",\n" : "\n";
-    }
-    return text + "}\n";
-}

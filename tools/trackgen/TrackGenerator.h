@@ -29,7 +29,4 @@ public:
     static std::vector<std::string> TrackNames();
     // One track of TrackNames(); throws std::runtime_error for an unknown name.
     static nlohmann::ordered_json Generate(const std::string& name);
-    // Top-level keys one a line and one line per unit and object, so a change reads as a few
-    // lines in a diff.
-    static std::string ToText(const nlohmann::ordered_json& track);
 };

@@ -2,27 +2,13 @@
 //   trackgen OUT_DIR
 // Writes Track_1.json .. Track_4.json and Track_Test.json into OUT_DIR, so `trackgen content/tracks` updates the
 // committed tracks. Exit status 1 when a track cannot be made or written, 2 for usage.
+#include "ContentFile.h"
 #include "TrackGenerator.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
-
-namespace {
-bool WriteTrack(const std::filesystem::path& target, const std::string& text) {
-    const std::filesystem::path temp = target.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary);
-        out << text;
-        if (!out) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    return !ec;
-}
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -41,7 +27,7 @@ int main(int argc, char** argv) {
         try {
             const nlohmann::ordered_json track = TrackGenerator::Generate(name);
             const std::filesystem::path target = outDir / (name + ".json");
-            if (!WriteTrack(target, TrackGenerator::ToText(track))) {
+            if (!ContentFile::Write(target, ContentFile::ToText(track))) {
                 std::fprintf(stderr, "trackgen: track %s: cannot write %s\n", name.c_str(), target.string().c_str());
                 status = 1;
                 continue;
