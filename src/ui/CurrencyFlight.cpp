@@ -1,5 +1,7 @@
 #include "ui/CurrencyFlight.h"
 
+#include "core/GameExtension.h"
+#include "engine/Canvas.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -7,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "model/DataContral.h"
@@ -15,6 +18,7 @@
 #include "present/Pool_OBJ.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
@@ -28,6 +32,22 @@ void CurrencyFlight::Bind(eng::Component& owner, std::string name, CounterFor co
     name_ = std::move(name);
     counter_ = std::move(counter);
     bar_ = bar;
+    barCanvas_ = bar ? bar->gameObject()->GetComponent<eng::Canvas>() : nullptr;
+    if (!barCanvas_) eng::Log::Error("{}: the currency bar has no canvas of its own", name_);
+}
+
+void CurrencyFlight::RefreshCounter(CurrencyType type) const {
+    if (!bar_) return;
+    eng::Transform* node = bar_->Find("Currency" + std::to_string(static_cast<int>(type) + 1) + "/Num");
+    auto* text = node ? node->gameObject()->GetComponent<eng::Text>() : nullptr;
+    const WorldModel* world = DataContral::CurrentWorld();
+    if (text && world) text->set_text(GameExtension::ToNumString(world->GetCurrency(type), 0));
+}
+
+void CurrencyFlight::SetBarOrder(int order) const {
+    if (!barCanvas_) return;
+    barCanvas_->set_overrideSorting(true);
+    barCanvas_->set_sortingOrder(order);
 }
 
 void CurrencyFlight::Fly(CurrencyType type, glm::vec3 startPos, float num, int objNum) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace eng {
+class Canvas;
 class Component;
 class Transform;
 }  // namespace eng
@@ -18,7 +19,8 @@ class Transform;
 // The reward flight of a screen with currency counters: icons scatter from where a reward was
 // paid and fly to the counter of its type, and the amount is credited when they have landed. A
 // reward in flight is never lost: the owner lands everything still in the air when it is hidden
-// or closes, and each flight is credited once.
+// or closes, and each flight is credited once. It also keeps the bar itself: the counters' amounts
+// and the bar's drawing order.
 class CurrencyFlight {
 public:
     static constexpr float kIconInterval = 0.02f;  // between two flying icons
@@ -35,8 +37,13 @@ public:
     CurrencyFlight& operator=(const CurrencyFlight&) = delete;
 
     // owner runs the routines and names the log lines; counter gives the icons' destination and
-    // bar is what they fly under. Unbound, every reward is credited at once.
+    // bar is what they fly under, a canvas of its own holding "Currency<type + 1>/Num" per counter.
+    // Unbound, every reward is credited at once.
     void Bind(eng::Component& owner, std::string name, CounterFor counter, eng::Transform* bar);
+    // The counter of this type shows the current world's amount.
+    void RefreshCounter(CurrencyType type) const;
+    // Draws the bar at this sorting order, whatever its screen's order.
+    void SetBarOrder(int order) const;
     // objNum icons fly from the world point startPos; num is credited once they have landed
     // (objNum x 0.04 + 0.5 s after the call), or at once when the owner is not shown.
     void Fly(CurrencyType type, glm::vec3 startPos, float num, int objNum);
@@ -65,6 +72,7 @@ private:
     std::string name_;
     CounterFor counter_;
     eng::Ref<eng::Transform> bar_;
+    eng::Ref<eng::Canvas> barCanvas_;
     std::vector<Flight> flights_;
     std::vector<eng::Ref<eng::Transform>> icons_;  // icons in the air
     int nextFlight_ = 0;

@@ -97,8 +97,8 @@ void MainPanel::Init() {
     ModelHooks::CurrencyFlight = this;
 
     HideCurrency();
-    RefreshCurrency(CurrencyType::Coin);
-    RefreshCurrency(CurrencyType::Diamond);
+    flight_.RefreshCounter(CurrencyType::Coin);
+    flight_.RefreshCounter(CurrencyType::Diamond);
     InitItems();
     StartRoutine(IInitTop());
     InitOther();
@@ -170,8 +170,6 @@ void MainPanel::FindWidgets() {
                              "Root/Middle/Other/Task/RedPoint"}) {
         WidgetLookup::Find(t, path);
     }
-    if (CurrencyTra) currencyCanvas_ = CurrencyTra->gameObject()->GetComponent<eng::Canvas>();
-    if (!currencyCanvas_) eng::Log::Error("MainPanel: the currency bar has no canvas of its own");
     flight_.Bind(*this, "MainPanel", [this](CurrencyType type) { return GetCurrencyTra(type); }, CurrencyTra.get());
     SetActive(SpeedADFinishImg.get(), false);
     SetActive(TimeADFinishImg.get(), false);
@@ -405,7 +403,7 @@ void MainPanel::OnApplicationFocus(bool focused) {
 void MainPanel::OnApplicationQuit() { flight_.LandAndSave(); }
 
 void MainPanel::OnCurrencyChange(EvtArgs args) {
-    if (std::optional<CurrencyType> type = EvtArgRead::Currency(args, 0)) RefreshCurrency(*type);
+    if (std::optional<CurrencyType> type = EvtArgRead::Currency(args, 0)) flight_.RefreshCounter(*type);
 }
 
 void MainPanel::OnMainItemUp(EvtArgs args) {
@@ -414,36 +412,21 @@ void MainPanel::OnMainItemUp(EvtArgs args) {
 
 void MainPanel::OnSkinChange(EvtArgs /*args*/) { RefreshGameTime(); }
 
-void MainPanel::RefreshCurrency(CurrencyType type) {
-    if (!CurrencyTra) return;
-    const std::string path = "Currency" + std::to_string(static_cast<int>(type) + 1) + "/Num";
-    eng::Transform* node = CurrencyTra->Find(path);
-    auto* text = node ? node->gameObject()->GetComponent<eng::Text>() : nullptr;
-    const WorldModel* world = DataContral::CurrentWorld();
-    if (text && world) text->set_text(GameExtension::ToNumString(world->GetCurrency(type), 0));
-}
-
-void MainPanel::SetCurrencyOrder(int order) {
-    if (!currencyCanvas_) return;
-    currencyCanvas_->set_overrideSorting(true);
-    currencyCanvas_->set_sortingOrder(order);
-}
-
 void MainPanel::SetCurrentSortLayer(int layer) {
     BasePanel::SetCurrentSortLayer(layer);
-    if (!currencyRaised_) SetCurrencyOrder(layer + currencyOffset_);
+    if (!currencyRaised_) flight_.SetBarOrder(layer + currencyOffset_);
     if (Bottom) Bottom->SetLayer(layer);
 }
 
 void MainPanel::ShowCurrency() {
     currencyRaised_ = true;
-    SetCurrencyOrder(kRaisedCurrencyOrder);
+    flight_.SetBarOrder(kRaisedCurrencyOrder);
 }
 
 void MainPanel::HideCurrency() {
     currencyRaised_ = false;
     currencyOffset_ = 1;
-    SetCurrencyOrder(GetCurrentSortLayer() + currencyOffset_);
+    flight_.SetBarOrder(GetCurrentSortLayer() + currencyOffset_);
 }
 
 void MainPanel::InitTop() {
@@ -454,7 +437,7 @@ void MainPanel::InitTop() {
     raycaster->blockingMask = eng::LayerBit(eng::Canvas::kUILayer);
     raycaster->ignoreReversedGraphics = false;
     currencyOffset_ = 2;
-    if (!currencyRaised_) SetCurrencyOrder(GetCurrentSortLayer() + currencyOffset_);
+    if (!currencyRaised_) flight_.SetBarOrder(GetCurrentSortLayer() + currencyOffset_);
 }
 
 eng::Transform* MainPanel::GetCurrencyTra(CurrencyType type) {

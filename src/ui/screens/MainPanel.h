@@ -147,16 +147,13 @@ private:
     void StartGame();
     void GrantTimeBuff();
     void RefreshGameTime();
-    void RefreshCurrency(CurrencyType type);
     void OnCurrencyChange(EvtArgs args);
     void OnMainItemUp(EvtArgs args);
     void OnSkinChange(EvtArgs args);
-    void SetCurrencyOrder(int order);
     static void SetActive(const eng::Component* widget, bool active);
 
     std::vector<Binding> bindings_;
     CurrencyFlight flight_;
-    eng::Ref<eng::Canvas> currencyCanvas_;
     eng::Signal<bool>::Id zoomListener_ = 0;
     int currencyOffset_ = 1;                       // order of the bar above the panel's
     bool currencyRaised_ = false;

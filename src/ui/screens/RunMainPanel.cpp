@@ -49,7 +49,7 @@ void RunMainPanel::Init() {
     const RunGameModel* run = DataContral::RunGame();
     if (LevelTmp && run) LevelTmp->set_text(LevelTitle(run->LevelIndex()));
     HideCurrency();
-    for (CurrencyType type : {CurrencyType::Coin, CurrencyType::Diamond, CurrencyType::RunCoin}) RefreshCurrency(type);
+    for (CurrencyType type : {CurrencyType::Coin, CurrencyType::Diamond, CurrencyType::RunCoin}) flight_.RefreshCounter(type);
     // The shortcuts are for development builds only.
     for (const eng::Ref<eng::Button>& debug : {Debug1Btn, Debug2Btn, Debug3Btn}) RunMainShow(debug.get(), DataContral::IsDebug);
 
@@ -85,8 +85,6 @@ void RunMainPanel::FindWidgets() {
     ItemComListTra = WidgetLookup::Find<eng::RectTransform>(t, "Root/Middle/ItemComList");
     Icon_AddImg = WidgetLookup::Find<eng::Image>(t, "Currency/Currency1/Button/Icon_Add");
     BackBtn = WidgetLookup::Find<eng::Button>(t, "Root/Middle/Other/Back");
-    if (CurrencyTra) currencyCanvas_ = CurrencyTra->gameObject()->GetComponent<eng::Canvas>();
-    if (!currencyCanvas_) eng::Log::Error("RunMainPanel: the currency bar has no canvas of its own");
     flight_.Bind(*this, "RunMainPanel", [this](CurrencyType type) { return GetCurrencyTra(type); }, CurrencyTra.get());
 }
 
@@ -178,37 +176,22 @@ void RunMainPanel::Close() {
 }
 
 void RunMainPanel::OnCurrencyChange(EvtArgs args) {
-    if (std::optional<CurrencyType> type = EvtArgRead::Currency(args, 0)) RefreshCurrency(*type);
-}
-
-void RunMainPanel::RefreshCurrency(CurrencyType type) {
-    if (!CurrencyTra) return;
-    const std::string path = "Currency" + std::to_string(static_cast<int>(type) + 1) + "/Num";
-    eng::Transform* node = CurrencyTra->Find(path);
-    auto* text = node ? node->gameObject()->GetComponent<eng::Text>() : nullptr;
-    const WorldModel* world = DataContral::CurrentWorld();
-    if (text && world) text->set_text(GameExtension::ToNumString(world->GetCurrency(type), 0));
-}
-
-void RunMainPanel::SetCurrencyOrder(int order) {
-    if (!currencyCanvas_) return;
-    currencyCanvas_->set_overrideSorting(true);
-    currencyCanvas_->set_sortingOrder(order);
+    if (std::optional<CurrencyType> type = EvtArgRead::Currency(args, 0)) flight_.RefreshCounter(*type);
 }
 
 void RunMainPanel::SetCurrentSortLayer(int layer) {
     BasePanel::SetCurrentSortLayer(layer);
-    if (!currencyRaised_) SetCurrencyOrder(layer + 1);
+    if (!currencyRaised_) flight_.SetBarOrder(layer + 1);
 }
 
 void RunMainPanel::ShowCurrency() {
     currencyRaised_ = true;
-    SetCurrencyOrder(kRaisedCurrencyOrder);
+    flight_.SetBarOrder(kRaisedCurrencyOrder);
 }
 
 void RunMainPanel::HideCurrency() {
     currencyRaised_ = false;
-    SetCurrencyOrder(GetCurrentSortLayer() + 1);
+    flight_.SetBarOrder(GetCurrentSortLayer() + 1);
 }
 
 eng::Transform* RunMainPanel::GetCurrencyTra(CurrencyType type) {

@@ -105,15 +105,12 @@ private:
 
     void FindWidgets();
     void BindButtons();
-    void RefreshCurrency(CurrencyType type);
     void OnCurrencyChange(EvtArgs args);
-    void SetCurrencyOrder(int order);
     // Closes the runner's screens, raises the loading bar and loads the scene.
     void LeaveFor(const std::string& scene);
 
     std::vector<Binding> bindings_;
     CurrencyFlight flight_;
-    eng::Ref<eng::Canvas> currencyCanvas_;
     bool currencyRaised_ = false;
     bool subscribed_ = false;
     bool started_ = false;
